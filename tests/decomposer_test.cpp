@@ -1,0 +1,112 @@
+#include "fonctions.h"
+#include "literal_decomposer.h"
+#include "runtime_error.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+struct Decomposition {
+    std::int32_t number;
+    std::string list;
+    std::int32_t left; // what Decomposer leaves in its caller's variable
+};
+
+std::string repeated(std::string_view text, int times) {
+    std::string repetition;
+    for (int i = 0; i < times; ++i)
+        repetition += text;
+    return repetition;
+}
+
+class DecomposerCases : public testing::TestWithParam<Decomposition> {};
+
+TEST_P(DecomposerCases, ListsTheFactorsWithTheirSeparators) {
+    std::int32_t n = GetParam().number;
+    EXPECT_EQ(Fonctions::Decomposer(n), GetParam().list) << GetParam().number;
+    EXPECT_EQ(n, GetParam().left) << GetParam().number;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DecomposerCases,
+    testing::Values(Decomposition{0, "", 0}, Decomposition{1, "", 1}, Decomposition{2, "2 ; ", 1},
+                    Decomposition{3, "3", 3}, Decomposition{4, "2 ; 2 ; ", 1},
+                    Decomposition{6, "2 ; 3 ; ", 1}, Decomposition{10, "2 ; 5", 5},
+                    Decomposition{12, "2 ; 2 ; 3 ; ", 1}, Decomposition{15, "3 ; 5", 5},
+                    Decomposition{49, "7 ; 7 ; ", 1}, Decomposition{97, "97", 97},
+                    Decomposition{360, "2 ; 2 ; 2 ; 3 ; 3 ; 5 ; ", 1},
+                    Decomposition{2147483647, "2147483647", 2147483647},
+                    Decomposition{1 << 30, repeated("2 ; ", 30), 1},
+                    Decomposition{2147117569, "46337 ; 46337 ; ", 1}));
+
+// Decomposer must agree with the literal trial division, list and leftover alike.
+void expectAgreesWithLiteralLoop(std::int32_t number) {
+    std::int32_t expectedLeft = number;
+    const std::string expected = literalDecomposer(expectedLeft);
+    std::int32_t left = number;
+    const std::string list = Fonctions::Decomposer(left);
+    if (list != expected || left != expectedLeft)
+        ADD_FAILURE() << number << ": \"" << list << "\" leaving " << left << ", expected \"" << expected
+                      << "\" leaving " << expectedLeft;
+}
+
+TEST(DecomposerTest, AgreesWithTheLiteralLoopUpToAMillion) {
+    for (std::int32_t n = 0; n <= 1'000'000; ++n)
+        expectAgreesWithLiteralLoop(n);
+}
+
+bool isPrime(std::int64_t n) {
+    for (std::int64_t d = 2; d * d <= n; ++d)
+        if (n % d == 0)
+            return false;
+    return n > 1;
+}
+
+// The count primes at most from, and the count primes above it unless told otherwise.
+std::vector<std::int32_t> primesAround(std::int32_t from, int count, bool above = true) {
+    std::vector<std::int32_t> primes;
+    for (std::int64_t n = from; static_cast<int>(primes.size()) < count; --n)
+        if (isPrime(n))
+            primes.push_back(static_cast<std::int32_t>(n));
+    for (std::int64_t n = from + 1; above && static_cast<int>(primes.size()) < 2 * count; ++n)
+        if (isPrime(n))
+            primes.push_back(static_cast<std::int32_t>(n));
+    return primes;
+}
+
+TEST(DecomposerTest, AgreesWithTheLiteralLoopAtTheBound) {
+    // The largest bound is 46341: primes on either side of it, their squares and products.
+    const auto primes = primesAround(46341, 12);
+    for (const std::int64_t p : primes) {
+        for (const std::int64_t q : primes)
+            if (p * q <= 2147483647)
+                expectAgreesWithLiteralLoop(static_cast<std::int32_t>(p * q));
+        for (std::int64_t small = 2; small * p <= 2147483647; small = small * 3 + 1)
+            expectAgreesWithLiteralLoop(static_cast<std::int32_t>(small * p));
+    }
+    for (int power = 0; power <= 30; ++power) {
+        expectAgreesWithLiteralLoop(1 << power);
+        expectAgreesWithLiteralLoop((1 << power) - 1 + (1 << power));
+    }
+    for (const std::int32_t p : primesAround(2147483647, 10, false))
+        expectAgreesWithLiteralLoop(p);
+}
+
+TEST(DecomposerTest, AgreesWithTheLiteralLoopAcrossTheRange) {
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<std::int32_t> anyNumber(0, 2147483647);
+    for (int i = 0; i < 3000; ++i)
+        expectAgreesWithLiteralLoop(anyNumber(random));
+    for (std::int32_t n = 2147483647; n > 2147483647 - 2000; --n)
+        expectAgreesWithLiteralLoop(n);
+}
+
+TEST(DecomposerTest, ANegativeNumberRaisesTheRuntimeError) {
+    for (std::int32_t n : {-1, -2, -5, -360, -2147483647 - 1})
+        EXPECT_THROW((void)Fonctions::Decomposer(n), runtime::RuntimeError) << n;
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "dispatch.h"
+#include "nb_change.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using runtime::MemoryTextBox;
+
+constexpr auto heading = "Resultats :\r\n";
+
+// One change of the number box, dispatched as the window does it.
+std::optional<runtime::RuntimeError> change(MemoryTextBox& result, std::string_view typed) {
+    const MemoryTextBox nb(typed);
+    return runtime::dispatch([&] { NbChange(nb, result); });
+}
+
+struct Change {
+    std::string typed;
+    std::string line;
+};
+
+class NbChangeLines : public testing::TestWithParam<Change> {};
+
+TEST_P(NbChangeLines, PutsTheTextAsTypedAndItsFactorsOnTop) {
+    MemoryTextBox result(heading);
+    EXPECT_FALSE(change(result, GetParam().typed));
+    EXPECT_EQ(result.text(), GetParam().line + "\r\nResultats :\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NbChangeLines,
+    testing::Values(Change{"15", "15 => 3 ; 5"}, Change{"0", "0 => "}, Change{"1", "1 => "},
+                    Change{"2", "2 => 2 ; "}, Change{"3", "3 => 3"},
+                    Change{"360", "360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; "},
+                    Change{"2147483647", "2147483647 => 2147483647"},
+                    Change{" 15 kg", " 15 kg => 3 ; 5"}, Change{"2,5", "2,5 => 3"},
+                    Change{"1 000", "1 000 => 2 ; 2 ; 2 ; 5 ; 5 ; 5 ; "},
+                    Change{"1\u00A0024", "1\u00A0024 => 2 ; 2 ; 2 ; 2 ; 2 ; 2 ; 2 ; 2 ; 2 ; 2 ; "},
+                    Change{"", " => "}, Change{"-", "- => "}, Change{"abc", "abc => "},
+                    Change{"-0", "-0 => "}, Change{"-0.4", "-0.4 => "},
+                    Change{"1e3", "1e3 => 2 ; 2 ; 2 ; 5 ; 5 ; 5 ; "}));
+
+class NbChangeErrors : public testing::TestWithParam<std::string> {};
+
+TEST_P(NbChangeErrors, LeaveTheResultsAsTheyWere) {
+    MemoryTextBox result("12 => 2 ; 2 ; 3 ; \r\nResultats :\r\n");
+    const std::string before = result.text();
+    const auto error = change(result, GetParam());
+    EXPECT_TRUE(error) << GetParam();
+    EXPECT_EQ(result.text(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, NbChangeErrors,
+                         testing::Values("-5", "-1", "- 5", "-2147483648", "2147483648",
+                                         "-2147483649", "1e10", "1e99999", "-1e99999",
+                                         "2147483647.5", std::string(1000, '9')));
+
+TEST(NbChangeTest, TypingANumberAddsALinePerChangeNewestOnTop) {
+    MemoryTextBox result(heading);
+    for (const char* typed : {"3", "36", "360", "36"})
+        ASSERT_FALSE(change(result, typed));
+    EXPECT_EQ(result.text(), "36 => 2 ; 2 ; 3 ; 3 ; \r\n"
+                             "360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; \r\n"
+                             "36 => 2 ; 2 ; 3 ; 3 ; \r\n"
+                             "3 => 3\r\n"
+                             "Resultats :\r\n");
+}
+
+TEST(NbChangeTest, AnErrorBetweenChangesLosesNoLine) {
+    MemoryTextBox result(heading);
+    ASSERT_FALSE(change(result, "2"));
+    const auto error = change(result, "-2");
+    ASSERT_TRUE(error);
+    EXPECT_STREQ(error->what(), "Un nombre négatif n'a pas de décomposition");
+    ASSERT_FALSE(change(result, "2147483648") == std::nullopt);
+    ASSERT_FALSE(change(result, "4"));
+    EXPECT_EQ(result.text(), "4 => 2 ; 2 ; \r\n2 => 2 ; \r\nResultats :\r\n");
+}
+
+} // namespace
