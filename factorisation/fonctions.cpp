@@ -2,31 +2,42 @@
 
 #include "conversions.h"
 #include "odd_primes.h"
+#include "primality.h"
 
 #include <bit>
+#include <cmath>
 
 namespace Fonctions {
 namespace {
 
 constexpr std::string_view separator = " ; ";
 
+// Below this, trying the few primes up to the square root costs less than a primality test.
+constexpr std::uint32_t worthAPrimalityTest = 1u << 24;
+
+// floor(sqrt(n)): a double holds n exactly and its square root is rounded correctly, so
+// the truncation never lands on the wrong side of a whole number below 2^52.
+std::uint32_t squareRootOf(std::uint32_t n) {
+    return static_cast<std::uint32_t>(std::sqrt(static_cast<double>(n)));
+}
+
 } // namespace
 
 // Finds the factors of the trial division up to the bound without trying every divisor: the
 // twos are shifted out at once, then only odd primes are tried, by multiplication (see
-// odd_primes.h), and only while their square is at most what is left. What is left after that
-// is 1 or a prime, which trial division up to the bound would have found, with its separator,
-// exactly when it is at most the bound.
+// odd_primes.h), and only while their square is at most what is left and what is left is not
+// known to be prime (see primality.h). What is left after that is 1 or a prime, which trial
+// division up to the bound would have found, with its separator, exactly when it is at most
+// the bound.
 std::string Decomposer(std::int32_t& n) {
-    const std::int32_t bound =
-        runtime::toInt32(runtime::integerPart(runtime::squareRoot(n)) + 1.0);
+    const std::int32_t bound = runtime::toInt32(runtime::integerPart(runtime::squareRoot(n)) + 1.0);
     std::string list;
     if (n < 2)
         return list;
 
     auto left = static_cast<std::uint32_t>(n);
     const auto appendFactor = [&list](std::uint32_t factor) {
-        list += runtime::numberToText(factor);
+        runtime::appendNumberText(list, factor);
         list += separator;
     };
 
@@ -35,17 +46,27 @@ std::string Decomposer(std::int32_t& n) {
     for (int i = 0; i < twos; ++i)
         appendFactor(2);
 
-    for (const detail::OddPrime& p : detail::oddPrimes) {
-        if (p.prime * p.prime > left)
-            break;
-        for (std::uint32_t quotient; (quotient = left * p.inverse) <= p.largestQuotient;) {
-            left = quotient;
-            appendFactor(p.prime);
+    // left stays odd from here on, as isPrime needs.
+    const auto leftIsPrime = [&left] {
+        return left >= worthAPrimalityTest && detail::isPrime(left);
+    };
+    if (!leftIsPrime()) {
+        std::uint32_t largestTrial = squareRootOf(left);
+        for (const detail::OddPrime* p = detail::oddPrimes.data(); p->prime <= largestTrial; ++p) {
+            if (left * p->inverse > p->largestQuotient) [[likely]]
+                continue;
+            do {
+                left *= p->inverse;
+                appendFactor(p->prime);
+            } while (left * p->inverse <= p->largestQuotient);
+            if (leftIsPrime())
+                break;
+            largestTrial = squareRootOf(left);
         }
     }
 
     if (left > static_cast<std::uint32_t>(bound)) {
-        list += runtime::numberToText(left);
+        runtime::appendNumberText(list, left);
         n = static_cast<std::int32_t>(left);
         return list;
     }

@@ -19,7 +19,8 @@ constexpr auto notANumber = "Ce n'est pas un nombre";
 // Reads a number off the front of a text, skipping blanks before every character it takes.
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : rest_(text) {}
+    explicit Scanner(std::string_view text)
+        : rest_(text) {}
 
     bool take(char wanted) {
         skipBlanks();
@@ -61,7 +62,8 @@ private:
     }
 
     std::size_t blankLength() const {
-        if (!rest_.empty() && std::string_view(" \t\r\n").find(rest_.front()) != std::string_view::npos)
+        if (!rest_.empty() &&
+            std::string_view(" \t\r\n").find(rest_.front()) != std::string_view::npos)
             return 1;
         for (const std::string_view blank : {"\u00A0", "\u2009", "\u202F"})
             if (rest_.starts_with(blank))
@@ -157,12 +159,20 @@ double squareRoot(double value) {
     return std::sqrt(value);
 }
 
-double integerPart(double value) noexcept { return std::floor(value); }
+double integerPart(double value) noexcept {
+    return std::floor(value);
+}
 
 std::string numberToText(std::int64_t value) {
-    std::array<char, 24> digits{};
+    std::string text;
+    appendNumberText(text, value);
+    return text;
+}
+
+void appendNumberText(std::string& text, std::int64_t value) {
+    std::array<char, 20> digits; // "-9223372036854775808"
     const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return std::string(digits.data(), end);
+    text.append(digits.data(), end);
 }
 
 } // namespace runtime

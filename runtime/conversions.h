@@ -40,4 +40,7 @@ double integerPart(double value) noexcept;
 // Plain decimal digits, a '-' before them for a negative number, nothing else.
 std::string numberToText(std::int64_t value);
 
+// Appends numberToText(value) to text, with no string of its own on the way.
+void appendNumberText(std::string& text, std::int64_t value);
+
 } // namespace runtime

@@ -11,8 +11,7 @@
 
 namespace runtime {
 
-template <std::invocable Handler>
-std::optional<RuntimeError> dispatch(Handler&& handler) {
+template <std::invocable Handler> std::optional<RuntimeError> dispatch(Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
     } catch (const RuntimeError& error) {

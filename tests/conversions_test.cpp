@@ -21,54 +21,69 @@ struct Reading {
 class TextToNumber : public testing::TestWithParam<Reading> {};
 
 TEST_P(TextToNumber, ReadsTheLeadingNumber) {
-    EXPECT_EQ(runtime::textToNumber(GetParam().text), GetParam().number) << '"' << GetParam().text << '"';
+    EXPECT_EQ(runtime::textToNumber(GetParam().text), GetParam().number)
+        << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plain, TextToNumber,
-    testing::Values(Reading{"15", 15}, Reading{"0", 0}, Reading{"-5", -5}, Reading{"+7", 7},
-                    Reading{"007", 7}, Reading{"2147483647", 2147483647.0},
-                    Reading{"2147483648", 2147483648.0}, Reading{"-2147483649", -2147483649.0}));
+INSTANTIATE_TEST_SUITE_P(Plain, TextToNumber,
+                         testing::Values(Reading{"15", 15}, Reading{"0", 0}, Reading{"-5", -5},
+                                         Reading{"+7", 7}, Reading{"007", 7},
+                                         Reading{"2147483647", 2147483647.0},
+                                         Reading{"2147483648", 2147483648.0},
+                                         Reading{"-2147483649", -2147483649.0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Blanks, TextToNumber,
-    testing::Values(Reading{"  42", 42}, Reading{"\t42", 42}, Reading{"42  ", 42},
-                    Reading{"1 000 000", 1e6}, Reading{"1\u00A0000", 1000},
-                    Reading{"1\u202F000\u202F000", 1e6}, Reading{"1\u2009000", 1000},
-                    Reading{"- 5", -5}, Reading{"1 000,5", 1000.5}, Reading{"1 e 3", 1000},
-                    Reading{"\r\n12", 12}));
+INSTANTIATE_TEST_SUITE_P(Blanks, TextToNumber,
+                         testing::Values(Reading{"  42", 42}, Reading{"\t42", 42},
+                                         Reading{"42  ", 42}, Reading{"1 000 000", 1e6},
+                                         Reading{"1\u00A0000", 1000},
+                                         Reading{"1\u202F000\u202F000", 1e6},
+                                         Reading{"1\u2009000", 1000}, Reading{"- 5", -5},
+                                         Reading{"1 000,5", 1000.5}, Reading{"1 e 3", 1000},
+                                         Reading{"\r\n12", 12}));
 
 INSTANTIATE_TEST_SUITE_P(
     FractionsAndExponents, TextToNumber,
-    testing::Values(Reading{"2.5", 2.5}, Reading{"2,5", 2.5}, Reading{".5", 0.5},
-                    Reading{"5.", 5}, Reading{"0.1", 0.1}, Reading{"1e3", 1000},
-                    Reading{"1E+3", 1000}, Reading{"1e-3", 0.001}, Reading{"1.5e2", 150},
-                    Reading{"0.05", 0.05}, Reading{"1.2.3", 1.2}, Reading{"1,000,000", 1},
+    testing::Values(Reading{"2.5", 2.5}, Reading{"2,5", 2.5}, Reading{".5", 0.5}, Reading{"5.", 5},
+                    Reading{"0.1", 0.1}, Reading{"1e3", 1000}, Reading{"1E+3", 1000},
+                    Reading{"1e-3", 0.001}, Reading{"1.5e2", 150}, Reading{"0.05", 0.05},
+                    Reading{"1.2.3", 1.2}, Reading{"1,000,000", 1},
                     Reading{"123456789012345678901234567890", 123456789012345678901234567890.0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    WhatFollowsIsIgnored, TextToNumber,
-    testing::Values(Reading{"15 kg", 15}, Reading{"15abc", 15}, Reading{"15e", 15},
-                    Reading{"15e+", 15}, Reading{"15 e -", 15}, Reading{"0x10", 0},
-                    Reading{"15\xff", 15}, Reading{std::string("1\0" "5", 3), 1}));
+INSTANTIATE_TEST_SUITE_P(WhatFollowsIsIgnored, TextToNumber,
+                         testing::Values(Reading{"15 kg", 15}, Reading{"15abc", 15},
+                                         Reading{"15e", 15}, Reading{"15e+", 15},
+                                         Reading{"15 e -", 15}, Reading{"0x10", 0},
+                                         Reading{"15\xff", 15},
+                                         Reading{std::string("1\0"
+                                                             "5",
+                                                             3),
+                                                 1}));
 
-INSTANTIATE_TEST_SUITE_P(
-    NoNumberReadsAsZero, TextToNumber,
-    testing::Values(Reading{"", 0}, Reading{"-", 0}, Reading{"+", 0}, Reading{".", 0},
-                    Reading{",", 0}, Reading{"abc", 0}, Reading{"--5", 0}, Reading{"e5", 0},
-                    Reading{"\xff" "15", 0}, Reading{"\xc2" "5", 0}, Reading{"\xe2\x80" "5", 0},
-                    Reading{"\u0661\u0662", 0}, Reading{"0e99999", 0}));
+INSTANTIATE_TEST_SUITE_P(NoNumberReadsAsZero, TextToNumber,
+                         testing::Values(Reading{"", 0}, Reading{"-", 0}, Reading{"+", 0},
+                                         Reading{".", 0}, Reading{",", 0}, Reading{"abc", 0},
+                                         Reading{"--5", 0}, Reading{"e5", 0},
+                                         Reading{"\xff"
+                                                 "15",
+                                                 0},
+                                         Reading{"\xc2"
+                                                 "5",
+                                                 0},
+                                         Reading{"\xe2\x80"
+                                                 "5",
+                                                 0},
+                                         Reading{"\u0661\u0662", 0}, Reading{"0e99999", 0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    BeyondADouble, TextToNumber,
-    testing::Values(Reading{"1e99999", infinity}, Reading{"-1e99999", -infinity},
-                    Reading{"1e-99999", 0}, Reading{"1" + std::string(999, '0'), infinity},
-                    Reading{"1" + std::string(308, '0'), 1e308},
-                    Reading{"0." + std::string(1000, '0') + "1", 0},
-                    Reading{"0." + std::string(300, '0') + "1", 1e-301},
-                    Reading{std::string(1000, '0') + "15", 15},
-                    Reading{"1e" + std::string(1000, '9'), infinity},
-                    Reading{"1e-" + std::string(1000, '9'), 0}));
+INSTANTIATE_TEST_SUITE_P(BeyondADouble, TextToNumber,
+                         testing::Values(Reading{"1e99999", infinity},
+                                         Reading{"-1e99999", -infinity}, Reading{"1e-99999", 0},
+                                         Reading{"1" + std::string(999, '0'), infinity},
+                                         Reading{"1" + std::string(308, '0'), 1e308},
+                                         Reading{"0." + std::string(1000, '0') + "1", 0},
+                                         Reading{"0." + std::string(300, '0') + "1", 1e-301},
+                                         Reading{std::string(1000, '0') + "15", 15},
+                                         Reading{"1e" + std::string(1000, '9'), infinity},
+                                         Reading{"1e-" + std::string(1000, '9'), 0}));
 
 TEST(TextToNumberTest, AMegabyteOfDigitsIsOneInfiniteNumber) {
     EXPECT_EQ(runtime::textToNumber(std::string(1 << 20, '9')), infinity);
@@ -86,13 +101,14 @@ TEST_P(ToInt32, RoundsToNearestTiesAwayFromZero) {
     EXPECT_EQ(runtime::toInt32(GetParam().number), GetParam().integer) << GetParam().number;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    InRange, ToInt32,
-    testing::Values(Rounding{0, 0}, Rounding{-0.0, 0}, Rounding{15, 15}, Rounding{2.5, 3},
-                    Rounding{-2.5, -3}, Rounding{3.5, 4}, Rounding{2.4999, 2}, Rounding{0.5, 1},
-                    Rounding{-0.4, 0}, Rounding{2147483647.0, 2147483647},
-                    Rounding{2147483647.49, 2147483647}, Rounding{-2147483648.0, -2147483647 - 1},
-                    Rounding{-2147483648.49, -2147483647 - 1}));
+INSTANTIATE_TEST_SUITE_P(InRange, ToInt32,
+                         testing::Values(Rounding{0, 0}, Rounding{-0.0, 0}, Rounding{15, 15},
+                                         Rounding{2.5, 3}, Rounding{-2.5, -3}, Rounding{3.5, 4},
+                                         Rounding{2.4999, 2}, Rounding{0.5, 1}, Rounding{-0.4, 0},
+                                         Rounding{2147483647.0, 2147483647},
+                                         Rounding{2147483647.49, 2147483647},
+                                         Rounding{-2147483648.0, -2147483647 - 1},
+                                         Rounding{-2147483648.49, -2147483647 - 1}));
 
 class ToInt32OutOfRange : public testing::TestWithParam<double> {};
 
@@ -101,8 +117,8 @@ TEST_P(ToInt32OutOfRange, RaisesTheRuntimeError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Beyond, ToInt32OutOfRange,
-                         testing::Values(2147483647.5, 2147483648.0, -2147483648.5,
-                                         -2147483649.0, 1e10, -1e10, 1e308, infinity, -infinity,
+                         testing::Values(2147483647.5, 2147483648.0, -2147483648.5, -2147483649.0,
+                                         1e10, -1e10, 1e308, infinity, -infinity,
                                          std::numeric_limits<double>::quiet_NaN()));
 
 std::string messageOf(double number) {
@@ -139,7 +155,8 @@ TEST(NumberToTextTest, IsPlainDecimalDigits) {
     EXPECT_EQ(runtime::numberToText(3), "3");
     EXPECT_EQ(runtime::numberToText(-5), "-5");
     EXPECT_EQ(runtime::numberToText(2147483647), "2147483647");
-    EXPECT_EQ(runtime::numberToText(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
+    EXPECT_EQ(runtime::numberToText(std::numeric_limits<std::int64_t>::min()),
+              "-9223372036854775808");
 }
 
 } // namespace

@@ -49,8 +49,8 @@ void expectAgreesWithLiteralLoop(std::int32_t number) {
     std::int32_t left = number;
     const std::string list = Fonctions::Decomposer(left);
     if (list != expected || left != expectedLeft)
-        ADD_FAILURE() << number << ": \"" << list << "\" leaving " << left << ", expected \"" << expected
-                      << "\" leaving " << expectedLeft;
+        ADD_FAILURE() << number << ": \"" << list << "\" leaving " << left << ", expected \""
+                      << expected << "\" leaving " << expectedLeft;
 }
 
 TEST(DecomposerTest, AgreesWithTheLiteralLoopUpToAMillion) {
@@ -71,7 +71,8 @@ std::vector<std::int32_t> primesAround(std::int32_t from, int count, bool above 
     for (std::int64_t n = from; static_cast<int>(primes.size()) < count; --n)
         if (isPrime(n))
             primes.push_back(static_cast<std::int32_t>(n));
-    for (std::int64_t n = std::int64_t{from} + 1; above && static_cast<int>(primes.size()) < 2 * count; ++n)
+    for (std::int64_t n = std::int64_t{from} + 1;
+         above && static_cast<int>(primes.size()) < 2 * count; ++n)
         if (isPrime(n))
             primes.push_back(static_cast<std::int32_t>(n));
     return primes;

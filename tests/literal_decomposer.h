@@ -9,7 +9,8 @@
 
 // n >= 0; leaves in n what is left after the divisions, as Decomposer must.
 inline std::string literalDecomposer(std::int32_t& n) {
-    const auto bound = static_cast<std::int32_t>(std::floor(std::sqrt(static_cast<double>(n))) + 1.0);
+    const auto bound =
+        static_cast<std::int32_t>(std::floor(std::sqrt(static_cast<double>(n))) + 1.0);
     std::string list;
     for (std::int32_t i = 2; i <= bound; ++i) {
         if (n % i == 0) {

@@ -68,7 +68,8 @@ void WindowTest::init() {
 }
 
 void WindowTest::startsWithItsTextsAndTheFocusInNb() {
-    QCOMPARE(window->windowTitle(), QStringLiteral("Décomposition en produits de facteurs premiers"));
+    QCOMPARE(window->windowTitle(),
+             QStringLiteral("Décomposition en produits de facteurs premiers"));
     QCOMPARE(window->findChild<QLabel*>("Label")->text(), QStringLiteral("Nombre à décomposer :"));
     QCOMPARE(nb()->text(), QStringLiteral("15"));
     QCOMPARE(results(), QStringLiteral("Resultats :\r\n"));
@@ -109,13 +110,14 @@ void WindowTest::showsEveryTextWhole() {
     const QRect room = label->contentsRect();
     const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
     const QRect needed = label->fontMetrics().boundingRect(room, flags | Qt::AlignLeft, text);
-    QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("%1 needs %2 x %3 in %4 x %5, font %6")
-                                                   .arg(text)
-                                                   .arg(needed.width())
-                                                   .arg(needed.height())
-                                                   .arg(room.width())
-                                                   .arg(room.height())
-                                                   .arg(QFontInfo(label->font()).family())));
+    QVERIFY2(room.contains(needed),
+             qPrintable(QStringLiteral("%1 needs %2 x %3 in %4 x %5, font %6")
+                            .arg(text)
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(room.width())
+                            .arg(room.height())
+                            .arg(QFontInfo(label->font()).family())));
 }
 
 void WindowTest::typingAddsOneLinePerChangeNewestOnTop() {

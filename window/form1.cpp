@@ -5,7 +5,9 @@
 #include "nb_change.h"
 #include "widget_text_boxes.h"
 
-Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>()) {
+Form1::Form1(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::Form1>()) {
     ui->setupUi(this);
     connect(ui->Nb, &QLineEdit::textChanged, this, &Form1::onNbChanged);
 }

@@ -6,8 +6,7 @@
 
 namespace runtime {
 
-template <class Window>
-int startUp(int argc, char* argv[]) {
+template <class Window> int startUp(int argc, char* argv[]) {
     const QApplication application(argc, argv);
     Window window;
     window.show();

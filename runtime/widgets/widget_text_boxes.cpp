@@ -13,13 +13,19 @@ QString fromUtf8(std::string_view text) {
 }
 
 // A document breaks its lines with '\n' going in and with separator characters inside.
-QString toDocumentLines(std::string_view text) { return fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString toDocumentLines(std::string_view text) {
+    return fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 } // namespace
 
-std::string LineEditBox::text() const { return box_->text().toStdString(); }
+std::string LineEditBox::text() const {
+    return box_->text().toStdString();
+}
 
-void LineEditBox::setText(std::string_view text) { box_->setText(fromUtf8(text)); }
+void LineEditBox::setText(std::string_view text) {
+    box_->setText(fromUtf8(text));
+}
 
 void LineEditBox::insertAtStart(std::string_view front) {
     box_->setText(fromUtf8(front) + box_->text());
@@ -28,7 +34,8 @@ void LineEditBox::insertAtStart(std::string_view front) {
 std::string PlainTextEditBox::text() const {
     // toRawText, unlike toPlainText, keeps no-break spaces as they were typed.
     QString text = box_->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n")).replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"))
+        .replace(QChar::LineSeparator, QStringLiteral("\r\n"));
     return text.toStdString();
 }
 

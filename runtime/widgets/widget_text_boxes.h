@@ -13,7 +13,8 @@ namespace runtime {
 
 class LineEditBox final : public TextBox {
 public:
-    explicit LineEditBox(QLineEdit* box) : box_(box) {}
+    explicit LineEditBox(QLineEdit* box)
+        : box_(box) {}
 
     std::string text() const override;
     void setText(std::string_view text) override;
@@ -25,7 +26,8 @@ private:
 
 class PlainTextEditBox final : public TextBox {
 public:
-    explicit PlainTextEditBox(QPlainTextEdit* box) : box_(box) {}
+    explicit PlainTextEditBox(QPlainTextEdit* box)
+        : box_(box) {}
 
     std::string text() const override;
     void setText(std::string_view text) override;
