@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev                          # Qt Widgets and QtTest, with their platform plugins
     fonts-dejavu-core fonts-dejavu-extra  # DejaVu Sans Condensed, the window's font
     libgtest-dev libbenchmark-dev         # the logic tests and the benchmarks
+    hyperfine                             # bench/run.sh, against other factoring tools
     clang libclang-rt-14-dev              # libFuzzer and the sanitizers' run-time
 )
 

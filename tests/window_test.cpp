@@ -44,6 +44,7 @@ private slots:
     void theMessageGoesAtTheNextChangeThatSucceeds();
 
     void whatTheUserTypesInResultStaysBelowTheNextLine();
+    void undoingInResultNeverTakesAResultAway();
 
 private:
     QLineEdit* nb() const { return window->findChild<QLineEdit*>("Nb"); }
@@ -218,6 +219,15 @@ void WindowTest::whatTheUserTypesInResultStaysBelowTheNextLine() {
     QTest::keyClick(nb(), Qt::Key_End);
     QTest::keyClick(nb(), Qt::Key_0);
     QCOMPARE(results(), QStringLiteral("150 => 2 ; 3 ; 5 ; 5 ; \r\nResultats :\r\nmes notes"));
+}
+
+void WindowTest::undoingInResultNeverTakesAResultAway() {
+    QTest::keyClick(nb(), Qt::Key_End);
+    QTest::keyClick(nb(), Qt::Key_0);
+    QTest::mouseClick(result()->viewport(), Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::keyClick(result(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(results(), QStringLiteral("150 => 2 ; 3 ; 5 ; 5 ; \r\nResultats :\r\n"));
+    QCOMPARE(result()->document()->availableUndoSteps(), 0);
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,0 +1,56 @@
+// One change typed into the number box of the real window, with the handler, Decomposer,
+// AjouterResultat and the event processing that follows, against the length of the log
+// already in the results box.
+
+#include "form1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void OneChange(benchmark::State& state) {
+    Form1 window;
+    window.show();
+    auto* const nb = window.findChild<QLineEdit*>("Nb");
+    auto* const result = window.findChild<QPlainTextEdit*>("Result");
+
+    QString log;
+    for (auto line = state.range(0); line > 0; --line)
+        log += QStringLiteral("2147483646 => 2 ; 3 ; 3 ; 7 ; 11 ; 31 ; 151 ; 331 ; \n");
+    result->setPlainText(log + QStringLiteral("Resultats :\n"));
+    nb->setFocus();
+    QTest::keyClick(nb, Qt::Key_End);
+    QApplication::processEvents();
+
+    // Alternately types a 7 and takes it back: "157", "15", "157", ... one change each.
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(nb, typed ? Qt::Key_Backspace : Qt::Key_7);
+        QApplication::processEvents();
+        typed = !typed;
+    }
+    state.counters["lines"] = static_cast<double>(result->blockCount());
+}
+
+} // namespace
+
+BENCHMARK(OneChange)
+    ->Arg(0)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1.0);
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
