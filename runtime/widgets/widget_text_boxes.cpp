@@ -47,7 +47,13 @@ void PlainTextEditBox::insertAtStart(std::string_view front) {
     QTextDocument* const document = box_->document();
     const bool undoable = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
-    QTextCursor(document).insertText(toDocumentLines(front));
+    // One edit, so that the document's layout hears of one change and lays out only what it
+    // shows. Inserted piece by piece, every line would be laid out, glyphs and all, as it
+    // passed the top, and kept so: ten times the memory of the text.
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.insertText(toDocumentLines(front));
+    cursor.endEditBlock();
     document->setUndoRedoEnabled(undoable);
 }
 
