@@ -1,0 +1,90 @@
+// Changes of the number box and edits of the results box in any order and with any bytes, on
+// the run-time's text boxes in memory. After every change: the old log is whole below the new
+// line, or untouched when the run-time error was raised; the line is the text as typed, " => "
+// and a factor list whose factors are primes, in ascending order, multiply back to the number,
+// carry " ; " exactly when they are at most the bound, and match the literal trial division.
+
+#include "conversions.h"
+#include "dispatch.h"
+#include "fuzz_check.h"
+#include "literal_decomposer.h"
+#include "nb_change.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+bool isPrime(std::int64_t n) {
+    for (std::int64_t divisor = 2; divisor * divisor <= n; ++divisor)
+        if (n % divisor == 0)
+            return false;
+    return n > 1;
+}
+
+// The number a text stands for, or nothing when the program must refuse it.
+std::optional<std::int32_t> numberOf(const std::string& typed) {
+    try {
+        const std::int32_t n = runtime::toInt32(runtime::textToNumber(typed));
+        return n < 0 ? std::nullopt : std::optional(n);
+    } catch (const runtime::RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
+void checkFactorList(std::string_view list, std::int32_t n) {
+    const auto bound = static_cast<std::int64_t>(std::floor(std::sqrt(double(n)))) + 1;
+    std::int64_t product = 1;
+    std::int64_t previous = 2;
+    while (!list.empty()) {
+        const std::size_t end = list.find(" ; ");
+        const std::string_view digits = list.substr(0, end);
+        require(!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos,
+                "a factor is plain digits");
+        const std::int64_t factor = std::stoll(std::string(digits));
+        require(isPrime(factor), "every factor is prime");
+        require(factor >= previous, "factors ascend");
+        require((end != std::string_view::npos) == (factor <= bound),
+                "a factor carries the separator exactly when it is at most the bound");
+        product *= factor;
+        previous = factor;
+        list.remove_prefix(end == std::string_view::npos ? list.size() : end + 3);
+    }
+    require(product == (n == 0 ? 1 : n), "the factors multiply back to the number");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    runtime::MemoryTextBox result("Resultats :\r\n");
+    while (input.remaining_bytes() > 0) {
+        const bool userEditsResult = input.ConsumeBool();
+        const std::string text = input.ConsumeRandomLengthString(40);
+        std::string before = result.text();
+        if (userEditsResult) {
+            before.insert(input.ConsumeIntegralInRange<std::size_t>(0, before.size()), text);
+            result.setText(before);
+            continue;
+        }
+
+        const runtime::MemoryTextBox nb(text);
+        const auto error = runtime::dispatch([&] { NbChange(nb, result); });
+        const std::string after = result.text();
+        const auto n = numberOf(text);
+        require(error.has_value() != n.has_value(), "the error exactly for a refused number");
+        if (error) {
+            require(after == before, "a refused number leaves the results as they were");
+            continue;
+        }
+
+        std::int32_t left = *n;
+        const std::string expectedLine = text + " => " + literalDecomposer(left);
+        require(after == expectedLine + "\r\n" + before, "the new line on top of the old log");
+        checkFactorList(std::string_view(expectedLine).substr(text.size() + 4), *n);
+    }
+    return 0;
+}

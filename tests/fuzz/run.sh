@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang, libFuzzer and the sanitizers, and runs each for the given
+# number of seconds (30 by default), starting from its corpus in tests/fuzz/corpus. New inputs
+# go to a scratch folder, not to the corpus; a failing input is kept in build-fuzz/findings.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+seconds=${1:-30}
+scripts/setup.sh
+CXX=clang++ scripts/build.sh build-fuzz -DFACTEURS_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ln -sf build/compile_commands.json compile_commands.json
+findings=build-fuzz/findings
+mkdir -p "$findings"
+for target in text_to_number change; do
+    scratch=$(mktemp -d)
+    echo "== ${target}_fuzz for ${seconds}s"
+    "build-fuzz/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$findings/${target}-" "$scratch" "tests/fuzz/corpus/$target" 2>&1 |
+        grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|==|property failed|SUMMARY)' || true
+    status=${PIPESTATUS[0]}
+    rm -rf "$scratch"
+    if ((status != 0)); then
+        echo "${target}_fuzz failed; the input is in $findings" >&2
+        exit "$status"
+    fi
+done
