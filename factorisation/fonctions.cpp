@@ -5,7 +5,6 @@
 #include "primality.h"
 
 #include <bit>
-#include <cmath>
 
 namespace Fonctions {
 namespace {
@@ -15,10 +14,10 @@ constexpr std::string_view separator = " ; ";
 // Below this, trying the few primes up to the square root costs less than a primality test.
 constexpr std::uint32_t worthAPrimalityTest = 1u << 24;
 
-// floor(sqrt(n)): a double holds n exactly and its square root is rounded correctly, so
-// the truncation never lands on the wrong side of a whole number below 2^52.
-std::uint32_t squareRootOf(std::uint32_t n) {
-    return static_cast<std::uint32_t>(std::sqrt(static_cast<double>(n)));
+// floor(sqrt(n)), exactly: a double holds n exactly and its square root is rounded correctly,
+// so the truncation never lands on the wrong side of a whole number below 2^52.
+std::uint32_t wholeSquareRoot(std::uint32_t n) {
+    return static_cast<std::uint32_t>(runtime::squareRoot(n));
 }
 
 } // namespace
@@ -51,7 +50,8 @@ std::string Decomposer(std::int32_t& n) {
         return left >= worthAPrimalityTest && detail::isPrime(left);
     };
     if (!leftIsPrime()) {
-        std::uint32_t largestTrial = squareRootOf(left);
+        // The table ends with a prime above every square root, so this loop ends by its bound.
+        std::uint32_t largestTrial = wholeSquareRoot(left);
         for (const detail::OddPrime* p = detail::oddPrimes.data(); p->prime <= largestTrial; ++p) {
             if (left * p->inverse > p->largestQuotient) [[likely]]
                 continue;
@@ -61,7 +61,7 @@ std::string Decomposer(std::int32_t& n) {
             } while (left * p->inverse <= p->largestQuotient);
             if (leftIsPrime())
                 break;
-            largestTrial = squareRootOf(left);
+            largestTrial = wholeSquareRoot(left);
         }
     }
 

@@ -31,7 +31,7 @@ public:
     constexpr std::uint32_t from(std::uint32_t a) const { return multiply(a, rSquared_); }
 
     // a b / R mod n, for a, b < n. With m = (t mod R) (-1/n) mod R, t + m n is a multiple of R
-    // below 2 n R (at most 2^64 as n < 2^31), and (t + m n) / R = t / R (mod n) lies below 2n.
+    // below 2 n R (so below 2^64, as n < 2^31), and (t + m n) / R = t / R (mod n) lies below 2n.
     constexpr std::uint32_t multiply(std::uint32_t a, std::uint32_t b) const {
         const std::uint64_t t = std::uint64_t{a} * b;
         const std::uint32_t m = static_cast<std::uint32_t>(t) * minusInverse_;
