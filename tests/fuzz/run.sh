@@ -7,7 +7,6 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-30}
 scripts/setup.sh
 CXX=clang++ scripts/build.sh build-fuzz -DFACTEURS_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ln -sf build/compile_commands.json compile_commands.json
 findings=build-fuzz/findings
 mkdir -p "$findings"
 for target in text_to_number change; do
