@@ -42,7 +42,8 @@ Change nextChange(std::mt19937& random) {
     if (pick < 85)
         return {QString::fromStdString("2147483648" + text), std::nullopt};
     if (pick < 90)
-        return {QString::fromStdString(" " + text + " kg\t"), lineFor(" " + text + " kg\t", number)};
+        return {QString::fromStdString(" " + text + " kg\t"),
+                lineFor(" " + text + " kg\t", number)};
     if (pick < 95) {
         const std::string withSpaces = "1\u00A0" + std::string(6 - text.size(), '0') + text;
         return {QString::fromStdString(withSpaces), lineFor(withSpaces, 1'000'000 + number)};
