@@ -11,14 +11,17 @@ findings=build-fuzz/findings
 mkdir -p "$findings"
 for target in text_to_number change; do
     scratch=$(mktemp -d)
+    log="$findings/$target.log"
     echo "== ${target}_fuzz for ${seconds}s"
+    status=0
     "build-fuzz/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$findings/${target}-" "$scratch" "tests/fuzz/corpus/$target" 2>&1 |
-        grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|==|property failed|SUMMARY)' || true
-    status=${PIPESTATUS[0]}
+        -artifact_prefix="$findings/${target}-" "$scratch" "tests/fuzz/corpus/$target" >"$log" 2>&1 ||
+        status=$?
     rm -rf "$scratch"
+    grep -E '^stat::number_of_executed_units' "$log" || true
     if ((status != 0)); then
-        echo "${target}_fuzz failed; the input is in $findings" >&2
+        tail -n 40 "$log" >&2
+        echo "${target}_fuzz failed; the input that did it is in $findings" >&2
         exit "$status"
     fi
 done
