@@ -1,17 +1,15 @@
-// The real window, driven from the keyboard and the mouse as a person would, headless.
+// The real window, driven from the keyboard and the mouse as a person would: headless on the
+// offscreen platform, and on an X server with a window manager.
 
-#include "form1.h"
-#include "widget_text_boxes.h"
+#include "error_colour.h"
+#include "form1_driver.h"
+#include "one_line.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QClipboard>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTest>
+#include <QMenu>
+#include <QTimer>
 
-#include <memory>
+#include <cmath>
 
 namespace {
 
@@ -24,8 +22,9 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
-    void cleanup() { window.reset(); }
+    void cleanup() { driver.reset(); }
 
     void startsWithItsTextsAndTheFocusInNb();
     void placesItsControlsAsDescribed_data();
@@ -37,7 +36,11 @@ private slots:
     void deletingDownToAnEmptyBoxAddsALinePerChange();
     void replacingASelectionIsOneChange();
     void pastingAndUndoingAreChangesToo();
-    void takesTextsLongerThanALineEditsDefaultLimit();
+    void aPastedLineBreakBecomesOneSpace_data();
+    void aPastedLineBreakBecomesOneSpace();
+    void aTextTooLongIsCutAndSaysSo();
+
+    void tabMovesBetweenTheBoxesBothWays();
 
     void refusedNumbersLeaveTheResultsAndSayWhy_data();
     void refusedNumbersLeaveTheResultsAndSayWhy();
@@ -46,26 +49,33 @@ private slots:
     void whatTheUserTypesInResultStaysBelowTheNextLine();
     void undoingInResultNeverTakesAResultAway();
 
-private:
-    QLineEdit* nb() const { return window->findChild<QLineEdit*>("Nb"); }
-    QPlainTextEdit* result() const { return window->findChild<QPlainTextEdit*>("Result"); }
-    QLabel* erreur() const { return window->findChild<QLabel*>("Erreur"); }
-    // The results as the program reads them, lines ended by CR LF.
-    QString results() const {
-        return QString::fromStdString(runtime::PlainTextEditBox(result()).text());
-    }
-    void clearNb() {
-        QTest::keyClick(nb(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(nb(), Qt::Key_Backspace);
-    }
+    void theContextMenusAreFrench_data();
+    void theContextMenusAreFrench();
+    void showsItsIconAndTellsTheDesktopWhoItIs();
+    void contrastIsMeasuredAsWcagDoes_data();
+    void contrastIsMeasuredAsWcagDoes();
+    void theMessageIsLegibleInLightAndDarkThemes();
 
-    std::unique_ptr<Form1> window;
+private:
+    QLineEdit* nb() const { return driver->nb(); }
+    QPlainTextEdit* result() const { return driver->result(); }
+    QLabel* erreur() const { return driver->erreur(); }
+    QString results() const { return driver->results(); }
+    void clearNb() const { driver->clearNb(); }
+
+    std::unique_ptr<Form1Driver> driver;
+    Form1* window = nullptr;
 };
 
+void WindowTest::initTestCase() {
+    Form1Driver::setUpOnce();
+    qInfo("Window tests on the %s platform", qPrintable(QGuiApplication::platformName()));
+}
+
 void WindowTest::init() {
-    window = std::make_unique<Form1>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    driver = std::make_unique<Form1Driver>();
+    window = driver->window.get();
+    QVERIFY2(driver->isActive(), qPrintable(QGuiApplication::platformName()));
 }
 
 void WindowTest::startsWithItsTextsAndTheFocusInNb() {
@@ -102,6 +112,7 @@ void WindowTest::showsEveryTextWhole_data() {
     QTest::newRow("the label") << "Label" << QStringLiteral("Nombre à décomposer :");
     QTest::newRow("a negative number") << "Erreur" << negative;
     QTest::newRow("a number too large") << "Erreur" << tooLarge;
+    QTest::newRow("a text cut") << "Erreur" << OneLine::cutMessage();
 }
 
 void WindowTest::showsEveryTextWhole() {
@@ -158,13 +169,63 @@ void WindowTest::pastingAndUndoingAreChangesToo() {
                                        "Resultats :\r\n"));
 }
 
-void WindowTest::takesTextsLongerThanALineEditsDefaultLimit() {
-    const QString longText = QStringLiteral("7") + QString(100'000, QLatin1Char(' '));
-    QApplication::clipboard()->setText(longText);
-    QTest::keyClick(nb(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(nb(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(nb()->text(), longText);
-    QCOMPARE(results(), longText + QStringLiteral(" => 7\r\nResultats :\r\n"));
+void WindowTest::aPastedLineBreakBecomesOneSpace_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("LF") << "12\n34"
+                        << "12 34";
+    QTest::newRow("CR LF") << "12\r\n34"
+                           << "12 34";
+    QTest::newRow("CR") << "12\r34"
+                        << "12 34";
+    QTest::newRow("VT") << "12\v34"
+                        << "12 34";
+    QTest::newRow("FF") << "12\f34"
+                        << "12 34";
+    QTest::newRow("NEL") << "12\u008534"
+                         << "12 34";
+    QTest::newRow("line separator") << "12\u202834"
+                                    << "12 34";
+    QTest::newRow("paragraph separator") << "12\u202934"
+                                         << "12 34";
+    QTest::newRow("a trailing CR LF") << "1234\r\n"
+                                      << "1234 ";
+    QTest::newRow("several") << "\n12\r\n\r34\u2029"
+                             << " 12  34 ";
+}
+
+void WindowTest::aPastedLineBreakBecomesOneSpace() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    driver->pasteIntoNb(pasted);
+    QCOMPARE(nb()->text(), kept);
+    QCOMPARE(results(), kept + QStringLiteral(" => 2 ; 617\r\nResultats :\r\n"));
+}
+
+void WindowTest::aTextTooLongIsCutAndSaysSo() {
+    const QString pasted = QStringLiteral("7") + QString(1'000'000, QLatin1Char(' '));
+    driver->pasteIntoNb(pasted);
+    const QString kept = pasted.left(OneLine::maximumLength);
+    QCOMPARE(nb()->text(), kept);
+    QCOMPARE(results(), kept + QStringLiteral(" => 7\r\nResultats :\r\n"));
+    QCOMPARE(erreur()->text(), QStringLiteral("Texte coupé à 32\u202F767 caractères"));
+
+    QTest::keyClick(nb(), Qt::Key_Home);
+    QTest::keyClick(nb(), Qt::Key_Delete);
+    QCOMPARE(erreur()->text(), QString());
+    QCOMPARE(nb()->text().size(), OneLine::maximumLength - 1);
+}
+
+void WindowTest::tabMovesBetweenTheBoxesBothWays() {
+    QTest::keyClick(nb(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), result());
+    QTest::keyClick(result(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), nb());
+    QTest::keyClick(nb(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), result());
+    QTest::keyClick(result(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), nb());
+    QCOMPARE(results(), QStringLiteral("Resultats :\r\n"));
 }
 
 void WindowTest::refusedNumbersLeaveTheResultsAndSayWhy_data() {
@@ -228,6 +289,91 @@ void WindowTest::undoingInResultNeverTakesAResultAway() {
     QTest::keyClick(result(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(results(), QStringLiteral("150 => 2 ; 3 ; 5 ; 5 ; \r\nResultats :\r\n"));
     QCOMPARE(result()->document()->availableUndoSteps(), 0);
+}
+
+void WindowTest::theContextMenusAreFrench_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Nb") << "Nb";
+    QTest::newRow("Result") << "Result";
+}
+
+// Right-clicks in the box and reads the menu that opens, without the mnemonics' ampersands and
+// the shortcuts after a tab.
+void WindowTest::theContextMenusAreFrench() {
+    QFETCH(QString, box);
+    auto* const widget = window->findChild<QWidget*>(box);
+    auto* const area = qobject_cast<QAbstractScrollArea*>(widget);
+    QWidget* const clicked = area ? area->viewport() : widget;
+
+    QStringList items;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                items << action->text().section(u'\t', 0, 0).remove(u'&');
+        menu->close();
+        poll.stop();
+    });
+    poll.start(10);
+    const QPoint place(10, 10);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, place, clicked->mapToGlobal(place));
+    QApplication::sendEvent(clicked, &rightClick);
+    QTRY_VERIFY(!poll.isActive());
+
+    const QStringList french = {"Annuler", "Rétablir",  "Couper",           "Copier",
+                                "Coller",  "Supprimer", "Tout sélectionner"};
+    QVERIFY2(items.mid(0, french.size()) == french, qPrintable(items.join(u", ")));
+}
+
+void WindowTest::showsItsIconAndTellsTheDesktopWhoItIs() {
+    QCOMPARE(QGuiApplication::desktopFileName(), QLatin1String(applicationId));
+    QVERIFY(!window->windowIcon().pixmap(48).isNull());
+}
+
+void WindowTest::contrastIsMeasuredAsWcagDoes_data() {
+    QTest::addColumn<QColor>("first");
+    QTest::addColumn<QColor>("second");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("a colour on itself") << QColor(0xa4, 0, 0) << QColor(0xa4, 0, 0) << 1.0;
+    QTest::newRow("#777777 on white, just short of AA")
+        << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+}
+
+void WindowTest::contrastIsMeasuredAsWcagDoes() {
+    QFETCH(QColor, first);
+    QFETCH(QColor, second);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(contrastRatio(first, second) - ratio) < 0.005,
+             qPrintable(QString::number(contrastRatio(first, second))));
+}
+
+void WindowTest::theMessageIsLegibleInLightAndDarkThemes() {
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    QPalette light = original;
+    light.setColor(QPalette::Window, QColor(0xf6, 0xf5, 0xf4));
+    light.setColor(QPalette::WindowText, QColor(0x2e, 0x34, 0x36));
+
+    QTest::keyClicks(nb(), "-");
+    for (const auto& [name, palette] : {std::pair{"dark", dark}, std::pair{"light", light}}) {
+        QApplication::setPalette(palette); // the widgets hear of it through the event loop
+        QTRY_COMPARE(window->palette().color(QPalette::Window), palette.color(QPalette::Window));
+        const QColor background = window->palette().color(QPalette::Window);
+        const QColor message = erreur()->palette().color(QPalette::WindowText);
+        QVERIFY2(contrastRatio(message, background) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2 in the %3 theme")
+                                .arg(message.name(), background.name(), name)));
+        QVERIFY2(message.hslHue() == 0 && message.hslSaturation() == 255,
+                 qPrintable(message.name()));
+    }
+    QApplication::setPalette(original);
 }
 
 QTEST_MAIN(WindowTest)

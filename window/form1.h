@@ -1,8 +1,10 @@
 #pragma once
 
 // The program's one window: the number box Nb, its label, and the results box Result, laid
-// out in form1.ui. Every change of Nb's text runs NbChange; a run-time error it raises is
-// shown beside Nb, in Erreur, until the next change that succeeds.
+// out in form1.ui. Every change of Nb's text runs NbChange. Erreur, beside Nb, says why a
+// change put no line in the log, or that a text too long for Nb was cut, until the next change
+// that succeeds; it is red, as legible in a dark theme as in a light one. Each result, and each
+// such message, is also announced to assistive technology, without moving the focus.
 
 #include <QWidget>
 
@@ -11,6 +13,10 @@
 namespace Ui {
 class Form1;
 }
+namespace runtime {
+class Announcer;
+}
+class OneLine;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -19,9 +25,15 @@ public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void onNbChanged();
     void showError(const QString& message);
+    void colourErreur();
 
     const std::unique_ptr<Ui::Form1> ui;
+    OneLine* oneLine_;
+    runtime::Announcer* announcer_;
 };

@@ -1,6 +1,12 @@
+#include "application.h"
 #include "form1.h"
-#include "start_up.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
-    return runtime::startUp<Form1>(argc, argv);
+    const QApplication application(argc, argv);
+    setUpApplication();
+    Form1 window;
+    window.show();
+    return QApplication::exec();
 }

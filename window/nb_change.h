@@ -6,4 +6,7 @@
 
 #include "text_box.h"
 
-void NbChange(const runtime::TextBox& Nb, runtime::TextBox& Result);
+#include <string>
+
+// Returns the line it put at the top of Result.
+std::string NbChange(const runtime::TextBox& Nb, runtime::TextBox& Result);

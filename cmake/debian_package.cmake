@@ -1,0 +1,25 @@
+# The Debian package, written by `cmake --build build --target package`.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME facteurs)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGE_CONTACT "The facteurs developers <maintainers@users.noreply.c-seed-f0cbb7b3.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "decompose whole numbers into prime factors as you type")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Facteurs is a small desktop program, in French, that lists the prime factors of a whole\n"
+    "number while it is being typed. Each change of the number puts one line, the text as\n"
+    "typed and its factors, at the top of a log of results, newest first. Numbers from 0 to\n"
+    "2147483647 are accepted; a refused number is explained beside the input. Results and\n"
+    "messages are announced to screen readers.")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The libraries that the linker sees come from dpkg-shlibdeps; these are loaded at run time:
+# the X11 platform plugin, the SVG icon engine for the window's icon, the window's font, and
+# the toolkit's French texts.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-dejavu-extra, qt6-translations-l10n")
+# Native on a Wayland session, rather than through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+include(CPack)

@@ -1,0 +1,14 @@
+#pragma once
+
+// The toolkit's own texts, those of its context menus and standard dialogs, in the program's
+// language rather than the system's.
+
+#include <QLocale>
+
+namespace runtime {
+
+// Loads Qt's catalogue for the language from Qt's translations folder. Without it, the
+// toolkit's texts stay in English: a missing catalogue is no reason not to start.
+void loadToolkitTranslations(const QLocale& language);
+
+} // namespace runtime

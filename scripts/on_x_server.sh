@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs a command as on a desktop: on an X server of its own, Xvfb, with a window manager,
+# openbox, so that its windows are activated and take the keyboard, and with a session bus and
+# the accessibility bus, which assistive technology listens on. Ends them all after it, with
+# the command's exit status.
+set -euo pipefail
+if [[ -z ${ON_X_SERVER_BUS:-} ]]; then
+    ON_X_SERVER_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+for _ in $(seq 100); do
+    [[ -s $scratch/display ]] && break
+    sleep 0.1
+done
+[[ -s $scratch/display ]] || { cat "$scratch/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(cat "$scratch/display")
+
+openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/at-spi.log" 2>&1 &
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+"$@"

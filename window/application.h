@@ -1,0 +1,11 @@
+#pragma once
+
+// What the program sets up once its application object exists and before it makes its window:
+// who it is to the desktop, its icon, the toolkit's texts in French whatever the system's
+// language, since the window is French, and its accessibility.
+
+// The application id, set once in CMakeLists.txt: it names the desktop entry, the AppStream
+// metainfo and the icon.
+inline constexpr char applicationId[] = FACTEURS_APPLICATION_ID;
+
+void setUpApplication();
