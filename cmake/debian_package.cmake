@@ -7,11 +7,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGE_CONTACT "The facteurs developers <maintainers@users.noreply.c-seed-f0cbb7b3.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "decompose whole numbers into prime factors as you type")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Facteurs is a small desktop program, in French, that lists the prime factors of a whole\n"
-    "number while it is being typed. Each change of the number puts one line, the text as\n"
-    "typed and its factors, at the top of a log of results, newest first. Numbers from 0 to\n"
-    "2147483647 are accepted; a refused number is explained beside the input. Results and\n"
-    "messages are announced to screen readers.")
+    "Facteurs is a small desktop program, in French, that lists the prime\n"
+    "factors of a whole number while it is being typed. Each change of the\n"
+    "number puts one line, the text as typed and its factors, at the top of a\n"
+    "log of results, newest first. Numbers from 0 to 2147483647 are accepted;\n"
+    "a refused number is explained beside the input. Results and messages are\n"
+    "announced to screen readers.")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
