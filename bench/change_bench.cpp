@@ -3,6 +3,7 @@
 // already in the results box.
 
 #include "form1.h"
+#include "offscreen_main.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -48,9 +49,5 @@ BENCHMARK(OneChange)
     ->MinTime(1.0);
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -122,7 +122,7 @@ public:
         const Span span = clamped(start, end);
         return shownText().mid(span.start, span.end - span.start);
     }
-    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                          int* end) const override {
         return answer(Parts(shownText(), boundary).at(offset), start, end);

@@ -1,0 +1,97 @@
+// Long texts in the number box of the real window (offscreen), each step measured end to end
+// with the event processing and painting that follow:
+//   - a paste of a megabyte of text as from a web page, and the change it makes, in the worst
+//     case: all of it one paragraph, with no line break to cut it into short lines in the log;
+//   - one change, a digit typed, with a text of the box's full length in it;
+//   - what the idle window costs, in CPU seconds per second, with that text in the focused box.
+
+#include "form1.h"
+#include "offscreen_main.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace {
+
+QString pageOfText(qsizetype size) {
+    const QString line = QStringLiteral("Le nombre 360 se décompose en 2 ; 2 ; 2 ; 3 ; 3 ; 5. ");
+    QString text;
+    text.reserve(size + line.size());
+    while (text.size() < size)
+        text += line;
+    text.truncate(size);
+    return text;
+}
+
+struct Window {
+    Window() {
+        window.show();
+        nb->setFocus();
+        QApplication::processEvents();
+    }
+    void settle() {
+        window.repaint();
+        QApplication::processEvents();
+    }
+
+    Form1 window;
+    QLineEdit* const nb = window.findChild<QLineEdit*>("Nb");
+};
+
+void PasteAMegabyte(benchmark::State& state) {
+    QApplication::clipboard()->setText(pageOfText(1'000'000));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Window window;
+        QTest::keyClick(window.nb, Qt::Key_A, Qt::ControlModifier);
+        state.ResumeTiming();
+        QTest::keyClick(window.nb, Qt::Key_V, Qt::ControlModifier);
+        window.settle();
+        state.PauseTiming();
+        state.counters["characters kept"] = static_cast<double>(window.nb->text().size());
+        state.ResumeTiming();
+    }
+}
+
+// Alternately types a 7 at the end of the full box's text and takes it back.
+void ChangeWithAFullBox(benchmark::State& state) {
+    Window window;
+    window.nb->setText(pageOfText(32'766));
+    window.nb->end(false);
+    window.settle();
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(window.nb, typed ? Qt::Key_Backspace : Qt::Key_7);
+        window.settle();
+        typed = !typed;
+    }
+}
+
+void IdleWithAFullBox(benchmark::State& state) {
+    Window window;
+    window.nb->setText(pageOfText(32'767));
+    window.settle();
+    for (auto _ : state) {
+        const std::clock_t before = std::clock();
+        QTest::qWait(5000); // the cursor blinks about ten times
+        const double cpu = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+        state.counters["CPU s per s"] = cpu / 5.0;
+    }
+}
+
+} // namespace
+
+BENCHMARK(PasteAMegabyte)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ChangeWithAFullBox)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(IdleWithAFullBox)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char* argv[]) {
+    return runOffscreenBenchmarks(argc, argv);
+}
