@@ -1,7 +1,8 @@
 // Long texts in the number box of the real window (offscreen), each step measured end to end
 // with the event processing and painting that follow:
-//   - a paste of a megabyte of text as from a web page, and the change it makes, in the worst
-//     case: all of it one paragraph, with no line break to cut it into short lines in the log;
+//   - a paste of a megabyte of text and the change it makes, in the worst cases: all of it one
+//     paragraph, with no line break to cut it into short lines in the log, of words as from a
+//     web page, or of a single word with nowhere to wrap;
 //   - one change, a digit typed, with a text of the box's full length in it;
 //   - what the idle window costs, in CPU seconds per second, with that text in the focused box.
 
@@ -20,8 +21,9 @@
 
 namespace {
 
-QString pageOfText(qsizetype size) {
-    const QString line = QStringLiteral("Le nombre 360 se décompose en 2 ; 2 ; 2 ; 3 ; 3 ; 5. ");
+QString pageOfText(qsizetype size, bool words = true) {
+    const QString line = words ? QStringLiteral("Le nombre 360 se décompose en 2 ; 2 ; 2 ; 3 ; 5. ")
+                               : QStringLiteral("1234567890");
     QString text;
     text.reserve(size + line.size());
     while (text.size() < size)
@@ -46,7 +48,7 @@ struct Window {
 };
 
 void PasteAMegabyte(benchmark::State& state) {
-    QApplication::clipboard()->setText(pageOfText(1'000'000));
+    QApplication::clipboard()->setText(pageOfText(1'000'000, state.range(0) == 1));
     for (auto _ : state) {
         state.PauseTiming();
         Window window;
@@ -88,7 +90,7 @@ void IdleWithAFullBox(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(PasteAMegabyte)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PasteAMegabyte)->ArgName("words")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ChangeWithAFullBox)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(IdleWithAFullBox)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -17,3 +17,4 @@ for input in consecutive random; do
 done
 "$bin/change_bench"
 "$bin/session_memory"
+"$bin/paste_bench"

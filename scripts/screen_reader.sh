@@ -17,33 +17,40 @@ log=$scratch/orca.log
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GTK_MODULES=gail:atk-bridge
 
 orca --replace --user-prefs "$scratch/prefs" --debug-file "$log" >"$scratch/orca.out" 2>&1 &
-for _ in $(seq 100); do
-    grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null && break
-    sleep 0.1
-done
-sleep 2
+orca=$!
+sleep 5
 
-heard=0
-# Prints what Orca said since the last step.
+# Each step is stamped with the time it starts, as Orca stamps each line it logs; the log is
+# read once Orca has ended and written it all out.
 step() {
-    sleep "$2"
-    echo "== $1"
-    sed -n "$((heard + 1)),\$p" "$log" | grep -o "SPEECH OUTPUT: .*" || echo "(nothing)"
-    heard=$(wc -l <"$log")
+    echo "$(date +%H:%M:%S.%6N) $1" >>"$scratch/steps"
 }
-step "Orca starting" 0
 
+step "start-up"
 build/window/facteurs >"$scratch/facteurs.log" 2>&1 &
 window=$(xdotool search --sync --name 'Décomposition en produits de facteurs premiers' | head -1)
 xdotool windowactivate --sync "$window"
-step "start-up" 3
+sleep 3
 
+step "typing 7 after 15"
 xdotool key End 7
-step "typing 7 after 15" 4
+sleep 3
 
+step "typing 2147483648 over it"
 xdotool key ctrl+a
 xdotool type --delay 60 2147483648
-step "typing 2147483648 over it" 4
+sleep 3
 
+step "Backspace, the next change that succeeds"
 xdotool key BackSpace
-step "Backspace, the next change that succeeds" 4
+sleep 3
+
+kill -TERM "$orca"
+wait "$orca" || true
+awk 'NR == FNR { time[NR] = $1; sub(/^[^ ]* /, ""); title[NR] = $0; steps = NR; next }
+     /SPEECH OUTPUT/ {
+         while (current < steps && $1 >= time[current + 1])
+             print "== " title[++current]
+         if (current > 0) { sub(/^.*SPEECH OUTPUT: /, ""); print }
+     }
+     END { while (current < steps) print "== " title[++current] }' "$scratch/steps" "$log"
