@@ -68,11 +68,14 @@ void AccessibilityTest::initTestCase() {
     Form1Driver::setUpOnce();
     QAccessible::installUpdateHandler(listen);
     // Qt sends its accessibility events only once its bridge to the platform's assistive
-    // technology is up: on the X server with the accessibility bus, not on the offscreen
-    // platform, which has none. The bridge comes up through the event loop.
-    QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+    // technology is up: on the X server with the accessibility bus, where the test asks for it,
+    // not on the offscreen platform, which has none. The bridge comes up through the event loop.
+    const bool asked = qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+    const bool bridged = asked && QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
     qInfo("Accessibility tests on the %s platform, events %s",
-          qPrintable(QGuiApplication::platformName()), QAccessible::isActive() ? "on" : "off");
+          qPrintable(QGuiApplication::platformName()), bridged ? "on" : "off");
+    if (asked)
+        QVERIFY2(bridged, "no accessibility bridge came up");
 }
 
 void AccessibilityTest::init() {

@@ -40,20 +40,22 @@ void Form1::onNbChanged() {
         line = NbChange(runtime::LineEditBox(ui->Nb), result);
     });
     const bool cut = oneLine_->takeCut();
+
+    QString message; // beside Nb, and its accessible description
+    QString announcement;
     if (error) {
-        const QString message = QString::fromUtf8(error->what());
-        showError(message);
-        announcer_->announce(message);
+        message = announcement = QString::fromUtf8(error->what());
     } else if (cut) {
         // The line begins with the long text itself: only its factors are worth hearing. They
         // follow the line's last " => ", since a factor list holds none.
-        const auto factors = QString::fromStdString(line.substr(line.rfind(" => ") + 4));
-        showError(OneLine::cutMessage());
-        announcer_->announce(OneLine::cutMessage() + QStringLiteral(". ") + factors);
+        message = OneLine::cutMessage();
+        announcement = message + QStringLiteral(". ") +
+                       QString::fromStdString(line.substr(line.rfind(" => ") + 4));
     } else {
-        showError({});
-        announcer_->announce(QString::fromStdString(line));
+        announcement = QString::fromStdString(line);
     }
+    showError(message);
+    announcer_->announce(announcement);
 }
 
 void Form1::showError(const QString& message) {

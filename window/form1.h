@@ -34,6 +34,6 @@ private:
     void colourErreur();
 
     const std::unique_ptr<Ui::Form1> ui;
-    OneLine* oneLine_;
-    runtime::Announcer* announcer_;
+    OneLine* const oneLine_;
+    runtime::Announcer* const announcer_;
 };
