@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, on Debian, whatever building, testing and fuzzing facteurs needs and is not there
 # yet; when everything is there it does nothing. The one list of the packages the project uses.
-# --screen-reader adds what scripts/screen_reader.sh needs: Orca, a speech server, xdotool.
+# --screen-reader adds what scripts/screen_reader.sh needs: Orca, a speech server, xdotool;
+# --pristine what scripts/pristine_install.sh needs: debootstrap, xdotool, xclip.
 set -euo pipefail
 
 packages=(
@@ -19,9 +20,13 @@ packages=(
     clang libclang-rt-14-dev              # libFuzzer and the sanitizers' run-time
 )
 
-if [[ ${1:-} == --screen-reader ]]; then
-    packages+=(orca speech-dispatcher xdotool)
-fi
+for option in "$@"; do
+    case $option in
+    --screen-reader) packages+=(orca speech-dispatcher xdotool) ;;
+    --pristine) packages+=(debootstrap xdotool xclip) ;;
+    *) echo "unknown option: $option" >&2 && exit 2 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
