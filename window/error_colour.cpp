@@ -33,13 +33,12 @@ double contrastRatio(const QColor& first, const QColor& second) {
 
 QColor errorColour(const QColor& background) {
     const bool darkText = luminance(background) > middleLuminance;
-    double lightness = darkText ? darkRedLightness : lightRedLightness;
-    QColor red = QColor::fromHslF(0, 1, lightness);
-    while (contrastRatio(red, background) < legibleContrast) {
-        lightness = std::clamp(lightness + (darkText ? -step : step), 0.0, 1.0);
-        red = QColor::fromHslF(0, 1, lightness);
-        if (lightness == 0.0 || lightness == 1.0)
-            break;
+    const double towardsBlackOrWhite = darkText ? -step : step;
+    for (double lightness = darkText ? darkRedLightness : lightRedLightness;;
+         lightness = std::clamp(lightness + towardsBlackOrWhite, 0.0, 1.0)) {
+        const QColor red = QColor::fromHslF(0, 1, lightness);
+        if (contrastRatio(red, background) >= legibleContrast || lightness == 0.0 ||
+            lightness == 1.0)
+            return red;
     }
-    return red;
 }

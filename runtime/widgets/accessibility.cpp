@@ -216,12 +216,6 @@ private:
     }
 };
 
-class WindowAccessible final : public QAccessibleWidget {
-public:
-    explicit WindowAccessible(QWidget* window)
-        : QAccessibleWidget(window, QAccessible::Window) {}
-};
-
 class AnnouncementAccessible final : public QAccessibleObject {
 public:
     explicit AnnouncementAccessible(Announcer* announcer)
@@ -255,7 +249,7 @@ QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
     if (auto* const widget = qobject_cast<QWidget*>(object);
         widget && widget->isWindow() && key == QLatin1String(widget->metaObject()->className()) &&
         widget->metaObject()->superClass() == &QWidget::staticMetaObject)
-        return new WindowAccessible(widget);
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
