@@ -4,7 +4,7 @@
 # UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh run test
 if [[ ${1:-} == --sanitize ]]; then
     scripts/build.sh build-sanitize -DFACTEURS_SANITIZE=ON -DFACTEURS_BENCH=OFF
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1

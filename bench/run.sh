@@ -2,6 +2,7 @@
 # Runs every figure of bench/README.md in one go, after ./test.sh has built them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup.sh bench
 bin=build/bench
 numbers=$(mktemp -d)
 trap 'rm -rf "$numbers"' EXIT

@@ -3,7 +3,7 @@
 # dependencies that the linker cannot see, and lintian, which must find no error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh run test package
 scripts/build.sh build
 cmake --build build --target package >/dev/null
 version=$(sed -n 's/^project(facteurs VERSION \([^ ]*\).*/\1/p' CMakeLists.txt)

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD/build-pristine
 if [[ ${1:-} != --on-x-server ]]; then
-    scripts/setup.sh --pristine
+    scripts/setup.sh run test package pristine
     scripts/build.sh build >/dev/null
     cmake --build build --target package >/dev/null
     [[ -x $root/usr/bin/apt-get ]] ||

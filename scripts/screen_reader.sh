@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ ${1:-} != --on-x-server ]]; then
-    scripts/setup.sh --screen-reader
+    scripts/setup.sh run test screen-reader
     scripts/build.sh build >/dev/null
     exec scripts/on_x_server.sh "$0" --on-x-server
 fi

@@ -1,42 +1,102 @@
 #!/usr/bin/env bash
-# Installs, on Debian, whatever building, testing and fuzzing facteurs needs and is not there
-# yet; when everything is there it does nothing. The one list of the packages the project uses.
-# --screen-reader adds what scripts/screen_reader.sh needs: Orca, a speech server, xdotool;
-# --pristine what scripts/pristine_install.sh needs: debootstrap, xdotool, xclip.
+# Installs, on Debian, the packages that the named groups need and that are not there yet; when
+# everything is there it does nothing and says nothing. The one list of the packages the
+# project uses, in groups, each for the commands that use it:
+#   run            building and opening the window          ./run.sh
+#   test           every test, headless and on an X server  ./test.sh
+#   fuzz           libFuzzer and the sanitizers' run-time   tests/fuzz/run.sh
+#   package        the Debian package and its checks        scripts/check_package.sh
+#   bench          the comparisons of bench/run.sh
+#   screen-reader  Orca and a speech server                 scripts/screen_reader.sh
+#   pristine       a Debian made with debootstrap           scripts/pristine_install.sh
+# An entry "a|b" takes the first of its packages that is installed, or else the first that the
+# archive offers: package names that differ between Debian releases are listed once so.
+# apt's own output goes to a log, shown only if apt fails.
 set -euo pipefail
 
-packages=(
+run=(
     cmake ninja-build g++                 # the build
     qt6-base-dev                          # Qt Widgets and QtTest, with their platform plugins
     fonts-dejavu-core fonts-dejavu-extra  # DejaVu Sans Condensed, the window's font
     qt6-translations-l10n                 # the toolkit's own texts in French
     libqt6svg6                            # the window's icon, an SVG
+)
+test=(
+    libgtest-dev libbenchmark-dev         # the logic tests, and the benchmarks built beside them
     desktop-file-utils appstream          # validators of the desktop entry and the metainfo
-    dpkg-dev fakeroot file lintian        # the Debian package: its dependencies, its checks
     xvfb xauth openbox x11-utils          # window tests on an X server, with a window manager
     dbus-daemon at-spi2-core              #   and the accessibility bus beside it
-    libgtest-dev libbenchmark-dev         # the logic tests and the benchmarks
-    hyperfine                             # bench/run.sh, against other factoring tools
-    clang libclang-rt-14-dev              # libFuzzer and the sanitizers' run-time
+)
+fuzz=(
+    clang libclang-rt-dev                 # libFuzzer and the sanitizers' run-time
+)
+package=(
+    dpkg-dev fakeroot file lintian        # the Debian package: its dependencies, its checks
+)
+bench=(
+    hyperfine                             # timing against other factoring tools
+)
+screen_reader=(
+    orca speech-dispatcher xdotool        # a screen reader, its voice, a typist
+)
+pristine=(
+    debootstrap xdotool xclip             # a minimal Debian, a typist, the clipboard
 )
 
-for option in "$@"; do
-    case $option in
-    --screen-reader) packages+=(orca speech-dispatcher xdotool) ;;
-    --pristine) packages+=(debootstrap xdotool xclip) ;;
-    *) echo "unknown option: $option" >&2 && exit 2 ;;
+wanted=()
+for group in "$@"; do
+    case $group in
+    run | test | fuzz | package | bench | screen-reader | pristine)
+        declare -n entries=${group//-/_}
+        wanted+=("${entries[@]}")
+        unset -n entries
+        ;;
+    *) echo "setup.sh: unknown group: $group" >&2 && exit 2 ;;
     esac
 done
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$' ||
-        missing+=("$package")
-done
-((${#missing[@]} == 0)) && exit 0
+installed() {
+    dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null | grep -q '^install ok installed$'
+}
 
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+log=$(mktemp --tmpdir facteurs-setup.XXXXXX.log)
+trap 'rm -f "$log"' EXIT
+apt() {
+    if ! DEBIAN_FRONTEND=noninteractive "${as_root[@]}" "$@" >>"$log" 2>&1; then
+        cat "$log" >&2
+        echo "setup.sh: '$*' failed; its output is above" >&2
+        exit 1
+    fi
+}
+
+updated=false
+missing=()
+for entry in "${wanted[@]}"; do
+    IFS='|' read -ra choices <<<"$entry"
+    choice=
+    for package in "${choices[@]}"; do
+        installed "$package" && choice=installed && break
+    done
+    [[ -n $choice ]] && continue
+    if ((${#choices[@]} > 1)) && ! $updated; then
+        apt apt-get update
+        updated=true
+    fi
+    choice=${choices[0]}
+    for package in "${choices[@]}"; do
+        if [[ -n $(apt-cache policy "$package" 2>/dev/null | sed -n 's/^ *Candidate: //p' |
+            grep -v '(none)') ]]; then
+            choice=$package
+            break
+        fi
+    done
+    [[ " ${missing[*]} " == *" $choice "* ]] || missing+=("$choice")
+done
+((${#missing[@]} == 0)) && exit 0
+
+echo "Installing the Debian packages that '${*}' needs: ${missing[*]}"
+$updated || apt apt-get update
+apt apt-get install -y --no-install-recommends "${missing[@]}"
+echo "Installed ${#missing[@]} packages."

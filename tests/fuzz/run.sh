@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-30}
-scripts/setup.sh
+scripts/setup.sh run fuzz
 CXX=clang++ scripts/build.sh build-fuzz -DFACTEURS_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 findings=build-fuzz/findings
 mkdir -p "$findings"
