@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "conversions.h"
 #include "runtime_error.h"
 
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Plain, TextToNumber,
                                          Reading{"+7", 7}, Reading{"007", 7},
                                          Reading{"2147483647", 2147483647.0},
                                          Reading{"2147483648", 2147483648.0},
-                                         Reading{"-2147483649", -2147483649.0}));
+                                         Reading{"-2147483649", -2147483649.0}),
+                         caseNameOf(&Reading::text));
 
 INSTANTIATE_TEST_SUITE_P(Blanks, TextToNumber,
                          testing::Values(Reading{"  42", 42}, Reading{"\t42", 42},
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Blanks, TextToNumber,
                                          Reading{"1\u202F000\u202F000", 1e6},
                                          Reading{"1\u2009000", 1000}, Reading{"- 5", -5},
                                          Reading{"1 000,5", 1000.5}, Reading{"1 e 3", 1000},
-                                         Reading{"\r\n12", 12}));
+                                         Reading{"\r\n12", 12}),
+                         caseNameOf(&Reading::text));
 
 INSTANTIATE_TEST_SUITE_P(
     FractionsAndExponents, TextToNumber,
@@ -47,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{"0.1", 0.1}, Reading{"1e3", 1000}, Reading{"1E+3", 1000},
                     Reading{"1e-3", 0.001}, Reading{"1.5e2", 150}, Reading{"0.05", 0.05},
                     Reading{"1.2.3", 1.2}, Reading{"1,000,000", 1},
-                    Reading{"123456789012345678901234567890", 123456789012345678901234567890.0}));
+                    Reading{"123456789012345678901234567890", 123456789012345678901234567890.0}),
+    caseNameOf(&Reading::text));
 
 INSTANTIATE_TEST_SUITE_P(WhatFollowsIsIgnored, TextToNumber,
                          testing::Values(Reading{"15 kg", 15}, Reading{"15abc", 15},
@@ -57,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(WhatFollowsIsIgnored, TextToNumber,
                                          Reading{std::string("1\0"
                                                              "5",
                                                              3),
-                                                 1}));
+                                                 1}),
+                         caseNameOf(&Reading::text));
 
 INSTANTIATE_TEST_SUITE_P(NoNumberReadsAsZero, TextToNumber,
                          testing::Values(Reading{"", 0}, Reading{"-", 0}, Reading{"+", 0},
@@ -72,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(NoNumberReadsAsZero, TextToNumber,
                                          Reading{"\xe2\x80"
                                                  "5",
                                                  0},
-                                         Reading{"\u0661\u0662", 0}, Reading{"0e99999", 0}));
+                                         Reading{"\u0661\u0662", 0}, Reading{"0e99999", 0}),
+                         caseNameOf(&Reading::text));
 
 INSTANTIATE_TEST_SUITE_P(BeyondADouble, TextToNumber,
                          testing::Values(Reading{"1e99999", infinity},
@@ -83,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(BeyondADouble, TextToNumber,
                                          Reading{"0." + std::string(300, '0') + "1", 1e-301},
                                          Reading{std::string(1000, '0') + "15", 15},
                                          Reading{"1e" + std::string(1000, '9'), infinity},
-                                         Reading{"1e-" + std::string(1000, '9'), 0}));
+                                         Reading{"1e-" + std::string(1000, '9'), 0}),
+                         caseNameOf(&Reading::text));
 
 TEST(TextToNumberTest, AMegabyteOfDigitsIsOneInfiniteNumber) {
     EXPECT_EQ(runtime::textToNumber(std::string(1 << 20, '9')), infinity);
@@ -108,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(InRange, ToInt32,
                                          Rounding{2147483647.0, 2147483647},
                                          Rounding{2147483647.49, 2147483647},
                                          Rounding{-2147483648.0, -2147483647 - 1},
-                                         Rounding{-2147483648.49, -2147483647 - 1}));
+                                         Rounding{-2147483648.49, -2147483647 - 1}),
+                         caseNameOf(&Rounding::number));
 
 class ToInt32OutOfRange : public testing::TestWithParam<double> {};
 
@@ -119,7 +127,8 @@ TEST_P(ToInt32OutOfRange, RaisesTheRuntimeError) {
 INSTANTIATE_TEST_SUITE_P(Beyond, ToInt32OutOfRange,
                          testing::Values(2147483647.5, 2147483648.0, -2147483648.5, -2147483649.0,
                                          1e10, -1e10, 1e308, infinity, -infinity,
-                                         std::numeric_limits<double>::quiet_NaN()));
+                                         std::numeric_limits<double>::quiet_NaN()),
+                         [](const auto& info) { return caseName(info.param); });
 
 std::string messageOf(double number) {
     try {

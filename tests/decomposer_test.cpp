@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "fonctions.h"
 #include "literal_decomposer.h"
 #include "runtime_error.h"
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Decomposition{360, "2 ; 2 ; 2 ; 3 ; 3 ; 5 ; ", 1},
                     Decomposition{2147483647, "2147483647", 2147483647},
                     Decomposition{1 << 30, repeated("2 ; ", 30), 1},
-                    Decomposition{2147117569, "46337 ; 46337 ; ", 1}));
+                    Decomposition{2147117569, "46337 ; 46337 ; ", 1}),
+    caseNameOf(&Decomposition::number));
 
 // Decomposer must agree with the literal trial division, list and leftover alike.
 void expectAgreesWithLiteralLoop(std::int32_t number) {

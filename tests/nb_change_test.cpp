@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "dispatch.h"
 #include "nb_change.h"
 
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Change{"1\u00A0024", "1\u00A0024 => 2 ; 2 ; 2 ; 2 ; 2 ; 2 ; 2 ; 2 ; 2 ; 2 ; "},
                     Change{"", " => "}, Change{"-", "- => "}, Change{"abc", "abc => "},
                     Change{"-0", "-0 => "}, Change{"-0.4", "-0.4 => "},
-                    Change{"1e3", "1e3 => 2 ; 2 ; 2 ; 5 ; 5 ; 5 ; "}));
+                    Change{"1e3", "1e3 => 2 ; 2 ; 2 ; 5 ; 5 ; 5 ; "}),
+    caseNameOf(&Change::typed));
 
 class NbChangeErrors : public testing::TestWithParam<std::string> {};
 
@@ -54,7 +56,8 @@ TEST_P(NbChangeErrors, LeaveTheResultsAsTheyWere) {
 INSTANTIATE_TEST_SUITE_P(Errors, NbChangeErrors,
                          testing::Values("-5", "-1", "- 5", "-2147483648", "2147483648",
                                          "-2147483649", "1e10", "1e99999", "-1e99999",
-                                         "2147483647.5", std::string(1000, '9')));
+                                         "2147483647.5", std::string(1000, '9')),
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST(NbChangeTest, TypingANumberAddsALinePerChangeNewestOnTop) {
     MemoryTextBox result(heading);

@@ -32,7 +32,8 @@ TEST_P(IsPrimeWindow, AgreesWithASieve) {
 
 // Where the test starts being used, and the top of the Numbers.
 INSTANTIATE_TEST_SUITE_P(Windows, IsPrimeWindow,
-                         testing::Values(1u << 24, 2147483648u - (1u << 21)));
+                         testing::Values(1u << 24, 2147483648u - (1u << 21)),
+                         [](const auto& info) { return "from" + std::to_string(info.param); });
 
 TEST(IsPrimeTest, StrongPseudoprimesAreComposite) {
     // Strong pseudoprimes to base 2, and 25326001 to bases 2, 3 and 5 at once.
