@@ -4,7 +4,7 @@ set(CPACK_PACKAGE_NAME facteurs)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_PACKAGE_CONTACT "The facteurs developers <maintainers@users.noreply.c-seed-f0cbb7b3.example>")
+set(CPACK_PACKAGE_CONTACT "The facteurs developers <facteurs@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "decompose whole numbers into prime factors as you type")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Facteurs is a small desktop program, in French, that lists the prime\n"

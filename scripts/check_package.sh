@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the main build and checks it: the files a desktop needs, the
-# dependencies that the linker cannot see, and lintian, which must find no error.
+# Builds the Debian package (scripts/package.sh) and checks it: the files a desktop needs, a
+# program that looks for its libraries nowhere but where the system keeps them, the dependencies
+# that the linker cannot see, and lintian, which must find no error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh run test package
-scripts/build.sh build
-cmake --build build --target package >/dev/null
-version=$(sed -n 's/^project(facteurs VERSION \([^ ]*\).*/\1/p' CMakeLists.txt)
-package=build/facteurs_${version}_$(dpkg --print-architecture).deb
+package=$(scripts/package.sh)
 id=$(sed -n 's/^set(FACTEURS_APPLICATION_ID \(.*\))$/\1/p' CMakeLists.txt)
 
 failed=0
@@ -26,6 +23,13 @@ for file in usr/bin/facteurs \
     usr/share/doc/facteurs/changelog.gz; do
     grep -qx "\./$file" <<<"$contents" || fail "holds no $file"
 done
+
+program=$(mktemp)
+trap 'rm -f "$program"' EXIT
+dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/bin/facteurs >"$program"
+if readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)'; then
+    fail "usr/bin/facteurs looks for libraries beside itself: $(readelf -d "$program" | grep -E 'R(UN)?PATH')"
+fi
 
 depends=$(dpkg-deb --field "$package" Depends)
 for dependency in qt6-qpa-plugins libqt6svg6 fonts-dejavu-extra qt6-translations-l10n \

@@ -65,8 +65,8 @@ log=$(mktemp --tmpdir facteurs-setup.XXXXXX.log)
 trap 'rm -f "$log"' EXIT
 apt() {
     # Another apt at work, an unattended upgrade say, is waited for rather than failed on.
-    if ! DEBIAN_FRONTEND=noninteractive "${as_root[@]}" "$1" -o DPkg::Lock::Timeout=600 "${@:2}" \
-        >>"$log" 2>&1; then
+    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "$1" -o DPkg::Lock::Timeout=600 \
+        "${@:2}" >>"$log" 2>&1; then
         cat "$log" >&2
         echo "setup.sh: '$*' failed; its output is above" >&2
         exit 1

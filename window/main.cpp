@@ -4,6 +4,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    sayWhenThereIsNoDesktop();
     const QApplication application(argc, argv);
     setUpApplication();
     Form1 window;
