@@ -357,17 +357,20 @@ void WindowTest::theMessageIsLegibleInLightAndDarkThemes() {
     QPalette dark = original;
     dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
     dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    QPalette dark3 = dark; // GTK 3's Adwaita-dark, lighter than libadwaita's
+    dark3.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
     QPalette light = original;
     light.setColor(QPalette::Window, QColor(0xf6, 0xf5, 0xf4));
     light.setColor(QPalette::WindowText, QColor(0x2e, 0x34, 0x36));
 
     QTest::keyClicks(nb(), "-");
-    for (const auto& [name, palette] : {std::pair{"dark", dark}, std::pair{"light", light}}) {
+    for (const auto& [name, palette] :
+         {std::pair{"dark", dark}, std::pair{"GTK 3 dark", dark3}, std::pair{"light", light}}) {
         QApplication::setPalette(palette); // the widgets hear of it through the event loop
         QTRY_COMPARE(window->palette().color(QPalette::Window), palette.color(QPalette::Window));
         const QColor background = window->palette().color(QPalette::Window);
         const QColor message = erreur()->palette().color(QPalette::WindowText);
-        QVERIFY2(contrastRatio(message, background) >= 4.5,
+        QVERIFY2(contrastRatio(message, background) >= 7.0,
                  qPrintable(QStringLiteral("%1 on %2 in the %3 theme")
                                 .arg(message.name(), background.name(), name)));
         QVERIFY2(message.hslHue() == 0 && message.hslSaturation() == 255,
