@@ -98,7 +98,9 @@ for entry in "${wanted[@]}"; do
 done
 ((${#missing[@]} == 0)) && exit 0
 
+count_installed() { dpkg-query -W -f='${db:Status-Status}\n' | grep -c '^installed$'; }
+before=$(count_installed)
 echo "Installing the Debian packages that '${*}' needs: ${missing[*]}"
 $updated || apt apt-get update
 apt apt-get install -y --no-install-recommends "${missing[@]}"
-echo "Installed ${#missing[@]} packages."
+echo "Installed $(($(count_installed) - before)) packages, with what they depend on."
