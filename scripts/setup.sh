@@ -38,7 +38,9 @@ bench=(
     hyperfine                             # timing against other factoring tools
 )
 screen_reader=(
-    orca speech-dispatcher xdotool        # a screen reader, its voice, a typist
+    orca speech-dispatcher xdotool xclip  # a screen reader, its speech server, a typist, the clipboard
+    speech-dispatcher-espeak-ng           #   and a voice
+    locales                               # Orca in French
 )
 pristine=(
     debootstrap xdotool xclip             # a minimal Debian, a typist, the clipboard
