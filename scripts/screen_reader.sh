@@ -4,7 +4,8 @@
 # each step: start-up, a digit typed, a refused number, the next change that succeeds, and a
 # held BackSpace. Orca's debug file logs every "SPEECH OUTPUT", with or without a speech
 # synthesiser to hear it. The session runs twice, with Orca in English and in French, or once
-# in the language given: scripts/screen_reader.sh fr.
+# in the language given: scripts/screen_reader.sh fr. KEEP_ORCA_LOG=1 keeps Orca's whole log,
+# and says where.
 #
 # Orca allows one Orca a user, found by process name: it would refuse to start beside the
 # user's own screen reader, and its --replace would kill that one. So each session's Orca runs
@@ -119,6 +120,6 @@ awk 'NR == FNR { time[NR] = $1; sub(/^[^ ]* /, ""); title[NR] = $0; steps = NR; 
      /SPEECH OUTPUT/ {
          while (current < steps && $1 >= time[current + 1])
              print "== " title[++current]
-         if (current > 0) { sub(/^.*SPEECH OUTPUT: /, ""); print }
+         if (current > 0) { sub(/^.*SPEECH OUTPUT: /, ""); sub(/ ?\{.established.*$/, ""); print }
      }
      END { while (current < steps) print "== " title[++current] }' "$scratch/steps" "$log"
