@@ -111,7 +111,9 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 if kill -0 "$orca" 2>/dev/null; then
-    echo "(Orca did not end when asked; killed)"
+    # Seen with Debian 12's speech-dispatcher 0.11.4 after a flood of key echoes: its speaking
+    # thread waits for ever on the voice module, which waits for input, and Orca on it.
+    echo "(Orca did not end when asked, killed: its speech server hung; what it said is below)"
     kill -KILL "$orca"
 fi
 wait "$orca" || true
