@@ -61,16 +61,20 @@ class Listener:
             if event.host_application.get_process_id() != self.program.pid:
                 return
             role = event.source.getRoleName()
-            # Before Qt 6.8, a notification shown: its name is what a screen reader reads, from
-            # its cache unless it was told of a change. From Qt 6.8, the message itself.
+            # Before Qt 6.8, a notification shown: its name and its labels are what a screen
+            # reader reads, from its cache unless it was told of a change. From Qt 6.8, the
+            # message itself.
             if event.type == "object:state-changed:showing" and role == "notification":
                 if event.detail1:
-                    self.announcements.append((role, event.source.name))
+                    said = [event.source.name] + [label.name for label in event.source]
+                    self.announcements.append((role, " ".join(filter(None, said))))
                 return
             if event.type == "object:announcement":
                 self.announcements.append((role, str(event.any_data)))
                 return
-            if event.type == "object:property-change:accessible-name" and role == "notification":
+            parent = event.source.parent
+            if event.type == "object:property-change:accessible-name" and "notification" in (
+                    role, parent and parent.getRoleName()):
                 return  # the announcement's own
             self.events.append(f"{event.type} on {role} '{event.source.name}'")
         except Exception as error:  # an object gone meanwhile: still an event sent
