@@ -26,6 +26,7 @@ test=(
     desktop-file-utils appstream          # validators of the desktop entry and the metainfo
     xvfb xauth openbox x11-utils          # window tests on an X server, with a window manager
     dbus-daemon at-spi2-core              #   and the accessibility bus beside it
+    python3-pyatspi xdotool               # what a screen reader hears, from keys typed
 )
 fuzz=(
     clang libclang-rt-dev                 # libFuzzer and the sanitizers' run-time
@@ -37,7 +38,9 @@ bench=(
     hyperfine                             # timing against other factoring tools
 )
 screen_reader=(
-    orca speech-dispatcher xdotool        # a screen reader, its voice, a typist
+    orca speech-dispatcher xdotool xclip  # a screen reader, its speech server, a typist, the clipboard
+    speech-dispatcher-espeak-ng           #   and a voice
+    locales                               # Orca in French
 )
 pristine=(
     debootstrap xdotool xclip             # a minimal Debian, a typist, the clipboard

@@ -1,40 +1,15 @@
 // The window as assistive technology meets it: what it announces, and what it answers about
-// the number box and itself. The announcements are caught where the platform's bridge would
-// take them, by an update handler.
+// the number box and itself. The announcements are caught as the announcer speaks them; how
+// they reach a screen reader is checked over AT-SPI, by atspi_listener.py.
 
-#include "accessibility.h"
+#include "announcer.h"
 #include "form1_driver.h"
 #include "one_line.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 
 #include <vector>
-
-namespace {
-
-struct Heard {
-    QAccessible::Event type;
-    QAccessible::Role role;
-    QString name;
-};
-
-std::vector<Heard> heard;
-
-void listen(QAccessibleEvent* event) {
-    if (QAccessibleInterface* const source = event->accessibleInterface())
-        heard.push_back({event->type(), source->role(), source->text(QAccessible::Name)});
-}
-
-// What was announced: the names of the notifications shown.
-QStringList announcements() {
-    QStringList names;
-    for (const Heard& event : heard)
-        if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
-            names << event.name;
-    return names;
-}
-
-} // namespace
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -60,35 +35,43 @@ private:
     }
     // Waits out the announcer's pause, and a little more.
     static void pause() { QTest::qWait(static_cast<int>(runtime::Announcer::pause.count()) * 2); }
+    // What was announced since the last call.
+    QStringList announcements() {
+        QStringList messages;
+        for (const QList<QVariant>& spoken : *announced)
+            messages << spoken.first().toString();
+        announced->clear();
+        return messages;
+    }
 
     std::unique_ptr<Form1Driver> driver;
+    std::unique_ptr<QSignalSpy> announced;
 };
 
 void AccessibilityTest::initTestCase() {
     Form1Driver::setUpOnce();
-    QAccessible::installUpdateHandler(listen);
-    // Qt sends its accessibility events only once its bridge to the platform's assistive
-    // technology is up: on the X server with the accessibility bus, where the test asks for it,
-    // not on the offscreen platform, which has none. The bridge comes up through the event loop.
+    // Qt's bridge to the platform's assistive technology runs on the X server with the
+    // accessibility bus, where the test asks for it, not on the offscreen platform, which has
+    // none. The bridge comes up through the event loop.
     const bool asked = qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
     const bool bridged = asked && QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
-    qInfo("Accessibility tests on the %s platform, events %s",
+    qInfo("Accessibility tests on the %s platform, bridge %s",
           qPrintable(QGuiApplication::platformName()), bridged ? "on" : "off");
     if (asked)
         QVERIFY2(bridged, "no accessibility bridge came up");
 }
 
 void AccessibilityTest::init() {
-    if (QByteArray(QTest::currentTestFunction()).contains("Announced") && !QAccessible::isActive())
-        QSKIP("No accessibility bridge on this platform: the announcements are tested on the X "
-              "server");
     driver = std::make_unique<Form1Driver>();
     QVERIFY2(driver->isActive(), qPrintable(QGuiApplication::platformName()));
+    announced = std::make_unique<QSignalSpy>(driver->window->findChild<runtime::Announcer*>(),
+                                             &runtime::Announcer::spoken);
     pause();
-    heard.clear();
+    announced->clear();
 }
 
 void AccessibilityTest::cleanup() {
+    announced.reset();
     driver.reset();
 }
 
@@ -97,12 +80,11 @@ void AccessibilityTest::eachChangeIsAnnouncedOnceTheTypingPauses() {
     QTest::keyClicks(driver->nb(), "7");
     QCOMPARE(announcements(), QStringList());
     pause();
-    QCOMPARE(announcements(), QStringList{"157 => 157"});
+    QCOMPARE(announcements(), QStringList{"157 est un nombre premier"});
 
-    heard.clear();
     QTest::keyClicks(driver->nb(), "00"); // faster than the pause: only the last is heard
     pause();
-    QCOMPARE(announcements(), QStringList{"15700 => 2 ; 2 ; 5 ; 5 ; 157"});
+    QCOMPARE(announcements(), QStringList{"15700 égale 2 fois 2 fois 5 fois 5 fois 157"});
 }
 
 void AccessibilityTest::aRefusedNumberIsAnnouncedWithItsReason() {
@@ -112,13 +94,14 @@ void AccessibilityTest::aRefusedNumberIsAnnouncedWithItsReason() {
     const QString reason = QStringLiteral("Un nombre négatif n'a pas de décomposition");
     QCOMPARE(announcements(), QStringList{reason});
     QCOMPARE(driver->erreur()->text(), reason);
-    QCOMPARE(nbInterface()->text(QAccessible::Description), reason);
+    // Heard once, in the announcement: a description that changed would be read out too.
+    QCOMPARE(nbInterface()->text(QAccessible::Description), QString());
 }
 
 void AccessibilityTest::aCutTextIsAnnouncedWithItsFactors() {
     driver->pasteIntoNb(QStringLiteral("12") + QString(40'000, QLatin1Char(' ')));
     pause();
-    QCOMPARE(announcements(), QStringList{OneLine::cutMessage() + ". 2 ; 2 ; 3 ; "});
+    QCOMPARE(announcements(), QStringList{OneLine::cutMessage() + ". 12 égale 2 fois 2 fois 3"});
 }
 
 void AccessibilityTest::theWindowIsAWindowNamedByItsCaption() {

@@ -25,7 +25,7 @@ class NbChangeLines : public testing::TestWithParam<Change> {};
 
 TEST_P(NbChangeLines, PutsTheTextAsTypedAndItsFactorsOnTop) {
     MemoryTextBox result(heading);
-    EXPECT_EQ(NbChange(MemoryTextBox(GetParam().typed), result), GetParam().line);
+    EXPECT_EQ(NbChange(MemoryTextBox(GetParam().typed), result).line, GetParam().line);
     EXPECT_EQ(result.text(), GetParam().line + "\r\nResultats :\r\n");
 }
 

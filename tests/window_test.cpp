@@ -248,7 +248,7 @@ void WindowTest::refusedNumbersLeaveTheResultsAndSayWhy() {
     QCOMPARE(results(), before);
     QCOMPARE(erreur()->text(), message);
     QCOMPARE(QAccessible::queryAccessibleInterface(erreur())->text(QAccessible::Name), message);
-    QCOMPARE(nb()->accessibleDescription(), message);
+    QCOMPARE(nb()->accessibleDescription(), QString()); // heard once: it is announced
     QCOMPARE(QApplication::focusWidget(), nb());
 }
 

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "accessibility.h"
+#include "quiet_caret.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -39,4 +40,5 @@ void setUpApplication() {
         QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(applicationId)))));
     runtime::loadToolkitTranslations(QLocale(QLocale::French, QLocale::France));
     runtime::installAccessibility();
+    runtime::reportOnlyFocusedCarets();
 }

@@ -1,11 +1,12 @@
 #include "form1.h"
 #include "ui_form1.h"
 
-#include "accessibility.h"
+#include "announcer.h"
 #include "dispatch.h"
 #include "error_colour.h"
 #include "nb_change.h"
 #include "one_line.h"
+#include "spoken_result.h"
 #include "widget_text_boxes.h"
 
 #include <QEvent>
@@ -34,33 +35,32 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 void Form1::onNbChanged() {
-    std::string line;
-    const auto error = runtime::dispatch([this, &line] {
+    NbChanged change;
+    const auto error = runtime::dispatch([this, &change] {
         runtime::PlainTextEditBox result(ui->Result);
-        line = NbChange(runtime::LineEditBox(ui->Nb), result);
+        change = NbChange(runtime::LineEditBox(ui->Nb), result);
     });
     const bool cut = oneLine_->takeCut();
 
-    QString message; // beside Nb, and its accessible description
+    QString message; // beside Nb
     QString announcement;
     if (error) {
         message = announcement = QString::fromUtf8(error->what());
-    } else if (cut) {
-        // The line begins with the long text itself: only its factors are worth hearing. They
-        // follow the line's last " => ", since a factor list holds none.
-        message = OneLine::cutMessage();
-        announcement = message + QStringLiteral(". ") +
-                       QString::fromStdString(line.substr(line.rfind(" => ") + 4));
     } else {
-        announcement = QString::fromStdString(line);
+        // The line begins with the text as typed, a long one when cut: the ear gets the number.
+        announcement = QString::fromStdString(spokenResult(change.number, change.factors));
+        if (cut) {
+            message = OneLine::cutMessage();
+            announcement = message + QStringLiteral(". ") + announcement;
+        }
     }
     showError(message);
     announcer_->announce(announcement);
 }
 
+// Shown only: assistive technology hears it as the change's announcement, once.
 void Form1::showError(const QString& message) {
     ui->Erreur->setText(message);
-    ui->Nb->setAccessibleDescription(message);
 }
 
 // Against the window's own background, whichever palette the desktop gives it.

@@ -3,11 +3,12 @@
 #include "conversions.h"
 #include "fonctions.h"
 
-std::string NbChange(const runtime::TextBox& Nb, runtime::TextBox& Result) {
+NbChanged NbChange(const runtime::TextBox& Nb, runtime::TextBox& Result) {
     const std::string typed = Nb.text();
-    std::int32_t n = runtime::toInt32(runtime::textToNumber(typed));
-    const std::string factors = Fonctions::Decomposer(n);
+    const std::int32_t number = runtime::toInt32(runtime::textToNumber(typed));
+    std::int32_t n = number; // Decomposer leaves in it what is left of the number
+    std::string factors = Fonctions::Decomposer(n);
     std::string line = typed + " => " + factors;
     Fonctions::AjouterResultat(Result, line);
-    return line;
+    return {std::move(line), number, std::move(factors)};
 }

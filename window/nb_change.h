@@ -6,7 +6,15 @@
 
 #include "text_box.h"
 
+#include <cstdint>
 #include <string>
 
-// Returns the line it put at the top of Result.
-std::string NbChange(const runtime::TextBox& Nb, runtime::TextBox& Result);
+// What a change did: the line it put at the top of Result, the number it read from Nb's text
+// and the factor list that ends the line.
+struct NbChanged {
+    std::string line;
+    std::int32_t number = 0;
+    std::string factors;
+};
+
+NbChanged NbChange(const runtime::TextBox& Nb, runtime::TextBox& Result);

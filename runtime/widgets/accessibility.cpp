@@ -1,6 +1,5 @@
 #include "accessibility.h"
 
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -216,27 +215,6 @@ private:
     }
 };
 
-class AnnouncementAccessible final : public QAccessibleObject {
-public:
-    explicit AnnouncementAccessible(Announcer* announcer)
-        : QAccessibleObject(announcer) {}
-
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(announcer()->window());
-    }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? announcer()->message() : QString();
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
-
-private:
-    Announcer* announcer() const { return static_cast<Announcer*>(object()); }
-};
-
 // Qt asks with each class name of the object, its own first, then its base classes'. Each test
 // below matches an object only under its own class name, so that no interface is made for a
 // widget in the middle of its destruction, which answers by then as a plain QWidget. Windows of
@@ -244,8 +222,6 @@ private:
 QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
     if (key == QLatin1String(QLineEdit::staticMetaObject.className()))
         return new LineEditAccessible(static_cast<QLineEdit*>(object));
-    if (key == QLatin1String(Announcer::staticMetaObject.className()))
-        return new AnnouncementAccessible(static_cast<Announcer*>(object));
     if (auto* const widget = qobject_cast<QWidget*>(object);
         widget && widget->isWindow() && key == QLatin1String(widget->metaObject()->className()) &&
         widget->metaObject()->superClass() == &QWidget::staticMetaObject)
@@ -257,27 +233,6 @@ QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
 
 void installAccessibility() {
     QAccessible::installFactory(accessibleFactory);
-}
-
-Announcer::Announcer(QWidget* window)
-    : QObject(window) {
-    pause_.setSingleShot(true);
-    pause_.setInterval(pause);
-    connect(&pause_, &QTimer::timeout, this, &Announcer::show);
-}
-
-void Announcer::announce(const QString& message) {
-    message_ = message;
-    pause_.start();
-}
-
-QWidget* Announcer::window() const {
-    return static_cast<QWidget*>(parent());
-}
-
-void Announcer::show() {
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
 }
 
 } // namespace runtime

@@ -2,48 +2,18 @@
 
 // How the program's widgets meet assistive technology, such as a screen reader.
 //
-// Qt's own accessible interfaces fall short in three places, mended here by a factory that
+// Qt's own accessible interfaces fall short in two places, mended here by a factory that
 // Qt asks before its own:
 //   - a line edit's text: Qt's interface reports attribute runs of no length, which makes a
 //     screen reader drop the last character, and can loop for ever when asked for the word or
 //     line at the end of the text. Ours reads the whole text, and answers every query at every
 //     offset in a bounded number of steps;
 //   - a top-level window made from a plain widget is reported as a filler; ours is a window,
-//     named by its caption;
-//   - Qt Widgets has nothing that speaks without taking the focus. An Announcer is an object of
-//     the notification role, which screen readers read aloud each time it is shown.
-
-#include <QObject>
-#include <QString>
-#include <QTimer>
-
-#include <chrono>
+//     named by its caption.
 
 namespace runtime {
 
 // Installs the factory; call it once, after the application object is made.
 void installAccessibility();
-
-// Speaks a message without moving the focus. Messages that come faster than the pause are
-// dropped but for the last, so that fast typing is not read back a keystroke behind.
-class Announcer final : public QObject {
-    Q_OBJECT
-
-public:
-    static constexpr std::chrono::milliseconds pause{300};
-
-    // The announcements belong to the window: assistive technology finds them under it.
-    explicit Announcer(QWidget* window);
-
-    void announce(const QString& message);
-    QString message() const { return message_; }
-    QWidget* window() const;
-
-private:
-    void show();
-
-    QString message_;
-    QTimer pause_;
-};
 
 } // namespace runtime
