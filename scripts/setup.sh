@@ -3,7 +3,8 @@
 # everything is there it does nothing and says nothing. The one list of the packages the
 # project uses, in groups, each for the commands that use it:
 #   run            building and opening the window          ./run.sh
-#   test           every test, headless and on an X server  ./test.sh
+#   test           every test: headless, on an X server     ./test.sh
+#                  and on a Wayland compositor
 #   fuzz           libFuzzer and the sanitizers' run-time   tests/fuzz/run.sh
 #   package        the Debian package and its checks        scripts/check_package.sh
 #   bench          the comparisons of bench/run.sh
@@ -26,6 +27,8 @@ test=(
     desktop-file-utils appstream          # validators of the desktop entry and the metainfo
     xvfb xauth openbox x11-utils          # window tests on an X server, with a window manager
     dbus-daemon at-spi2-core              #   and the accessibility bus beside it
+    sway qt6-wayland                      # the same on a Wayland compositor, Qt's plugin for it
+    wtype wl-clipboard grim               #   a typist, the clipboard and screenshots there
 )
 fuzz=(
     clang libclang-rt-dev                 # libFuzzer and the sanitizers' run-time
