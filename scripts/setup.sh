@@ -26,6 +26,7 @@ test=(
     libgtest-dev libbenchmark-dev         # the logic tests, and the benchmarks built beside them
     desktop-file-utils appstream          # validators of the desktop entry and the metainfo
     xvfb xauth openbox x11-utils          # window tests on an X server, with a window manager
+    wmctrl                                #   that closes windows as asked
     dbus-daemon at-spi2-core              #   and the accessibility bus beside it
     sway qt6-wayland                      # the same on a Wayland compositor, Qt's plugin for it
     wtype wl-clipboard grim               #   a typist, the clipboard and screenshots there
