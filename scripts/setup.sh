@@ -10,6 +10,8 @@
 #   bench          the comparisons of bench/run.sh
 #   screen-reader  Orca and a speech server                 scripts/screen_reader.sh
 #   pristine       a Debian made with debootstrap           scripts/pristine_install.sh
+#   wayland-look   a compositor that leaves the title bar   scripts/type_on_wayland.sh
+#                  to Qt
 # An entry "a|b" takes the first of its packages that is installed, or else the first that the
 # archive offers: package names that differ between Debian releases are listed once so.
 # apt's own output goes to a log, shown only if apt fails.
@@ -46,11 +48,14 @@ screen_reader=(
 pristine=(
     debootstrap xdotool xclip             # a minimal Debian, a typist, the clipboard
 )
+wayland_look=(
+    weston                                # draws no title bars: Qt draws its own
+)
 
 wanted=()
 for group in "$@"; do
     case $group in
-    run | test | fuzz | package | bench | screen-reader | pristine)
+    run | test | fuzz | package | bench | screen-reader | pristine | wayland-look)
         declare -n entries=${group//-/_}
         wanted+=("${entries[@]}")
         unset -n entries

@@ -3,15 +3,17 @@
 # (see on_wayland.sh): types 360 over the number box's text with a virtual keyboard, moves to the results with Tab, copies
 # them with Ctrl+A, Ctrl+C, reads the clipboard back with wl-paste and checks the top line,
 # takes a screenshot, then closes the window and checks that the program ends with status 0.
-# Usage: scripts/type_on_wayland.sh [SCREENSHOT.png, by default /tmp/facteurs-on-wayland.png]
+# Then shows the window on weston, which draws no title bars, so that Qt draws its own, and
+# takes a screenshot of that too.
+# Usage: scripts/type_on_wayland.sh [FOLDER for the screenshots, by default /tmp]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ ${1:-} != --on-wayland ]]; then
-    scripts/setup.sh run test
+    scripts/setup.sh run test wayland-look
     scripts/build.sh build >/dev/null
-    exec scripts/on_wayland.sh "$0" --on-wayland "$(realpath -m "${1:-${TMPDIR:-/tmp}/facteurs-on-wayland.png}")"
+    exec scripts/on_wayland.sh "$0" --on-wayland "$(realpath "${1:-${TMPDIR:-/tmp}}")"
 fi
-screenshot=$2
+screenshot=$2/facteurs-on-sway.png
 
 QT_QPA_PLATFORM=wayland build/window/facteurs 2>/dev/null &
 program=$!
@@ -39,6 +41,25 @@ swaymsg '[app_id="io.github.facteurs.Facteurs"] kill' >/dev/null
 status=0
 wait "$program" || status=$?
 echo "closed: the program ended with status $status"
+
+# weston's screenshooter, allowed by --debug, writes into the current folder.
+(
+    cd "$(mktemp -d)"
+    weston --backend=headless-backend.so --use-pixman --width=640 --height=480 \
+        --socket=wayland-weston --debug >weston.log 2>&1 &
+    for _ in $(seq 100); do
+        [[ -S $XDG_RUNTIME_DIR/wayland-weston ]] && break
+        sleep 0.1
+    done
+    export WAYLAND_DISPLAY=wayland-weston
+    QT_QPA_PLATFORM=wayland "$OLDPWD/build/window/facteurs" 2>/dev/null &
+    sleep 2
+    weston-screenshooter
+    mv wayland-screenshot-*.png "$2/facteurs-on-weston.png"
+    kill $(jobs -p)
+    wait || true
+)
+echo "screenshot with Qt's own title bar: $2/facteurs-on-weston.png"
 
 top=$(head -1 <<<"$results")
 expected='360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; '

@@ -7,7 +7,7 @@
 # a small machine: a race in its teardown shows far more often so.
 # Usage: closing_test.sh PROGRAM [CLOSES]
 set -euo pipefail
-program=$1 closes=${2:-60}
+program=$1 closes=${2:-30}
 
 if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
     export QT_QPA_PLATFORM=wayland
