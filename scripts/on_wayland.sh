@@ -4,8 +4,13 @@
 # technology listens on. The command finds the compositor through WAYLAND_DISPLAY, and sway's
 # IPC through SWAYSOCK (for swaymsg). Ends them all after it, with the command's exit status.
 set -euo pipefail
-# sway will not run as root; as root, it runs as an ordinary user of a user namespace.
+# sway will not run as root; as root, it runs as an ordinary user of a user namespace. Where
+# no such namespace can be made, the command cannot run: exit status 77 says it was skipped.
 if [[ $(id -u) -eq 0 ]]; then
+    if ! unshare --user --map-user=1000 --map-group=1000 true 2>/dev/null; then
+        echo "on_wayland.sh: no user namespace for sway here: skipped" >&2
+        exit 77
+    fi
     exec unshare --user --map-user=1000 --map-group=1000 -- "$0" "$@"
 fi
 if [[ -z ${ON_WAYLAND_BUS:-} ]]; then
@@ -18,8 +23,8 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$sc
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY SWAYSOCK DISPLAY
-# No screen, no input devices, drawing in memory; no bar nor wallpaper to start.
-printf '%s\n' 'output * resolution 1280x800' >"$scratch/sway.config"
+# No screen, no input devices, drawing in memory; no bar, wallpaper nor X server to start.
+printf '%s\n' 'output * resolution 1280x800' 'xwayland disable' >"$scratch/sway.config"
 WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway --config "$scratch/sway.config" >"$scratch/sway.log" 2>&1 &
 # sway names its sockets once it listens: the display's, and its IPC's, which swaymsg uses.
