@@ -12,7 +12,7 @@ program=$1 closes=${2:-30}
 if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
     export QT_QPA_PLATFORM=wayland
     shown() { swaymsg -t get_tree | grep -q "\"pid\": $1,"; }
-    close() { swaymsg "[pid=$1] kill" >/dev/null; }
+    close() { swaymsg '[app_id="io.github.facteurs.Facteurs"] kill' >/dev/null; }
 else
     export QT_QPA_PLATFORM=xcb
     # wmctrl -lp: a line for each window, its id first and its process third.
@@ -20,6 +20,7 @@ else
     shown() { [[ -n $(window "$1") ]]; }
     close() { wmctrl -i -c "$(window "$1")"; }
 fi
+# The first CPU that this test may use.
 cpu=$(awk -F'[:,-]' '/^Cpus_allowed_list/ { print $2 + 0 }' /proc/self/status)
 
 left=0 failed=0 slowest=0
