@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Meets the real window as a person does on a Wayland desktop, on a headless sway of its own
-# (see on_wayland.sh): types 360 over the number box's text with a virtual keyboard, moves to the results with Tab, copies
-# them with Ctrl+A, Ctrl+C, reads the clipboard back with wl-paste and checks the top line,
-# takes a screenshot, then closes the window and checks that the program ends with status 0.
-# Then shows the window on weston, which draws no title bars, so that Qt draws its own, and
-# takes a screenshot of that too.
+# (see on_wayland.sh): types 360 over the number box's text with a virtual keyboard, moves to
+# the results with Tab, copies them with Ctrl+A, Ctrl+C, reads the clipboard back with wl-paste
+# and checks the top line, takes a screenshot, then closes the window and checks that the
+# program ends with status 0. Then shows the window on weston, which draws no title bars, so
+# that Qt draws its own, and takes a screenshot of that too.
 # Usage: scripts/type_on_wayland.sh [FOLDER for the screenshots, by default /tmp]
 set -euo pipefail
 cd "$(dirname "$0")/.."
