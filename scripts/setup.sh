@@ -3,12 +3,15 @@
 # everything is there it does nothing and says nothing. The one list of the packages the
 # project uses, in groups, each for the commands that use it:
 #   run            building and opening the window          ./run.sh
-#   test           every test, headless and on an X server  ./test.sh
+#   test           every test: headless, on an X server     ./test.sh
+#                  and on a Wayland compositor
 #   fuzz           libFuzzer and the sanitizers' run-time   tests/fuzz/run.sh
 #   package        the Debian package and its checks        scripts/check_package.sh
 #   bench          the comparisons of bench/run.sh
 #   screen-reader  Orca and a speech server                 scripts/screen_reader.sh
 #   pristine       a Debian made with debootstrap           scripts/pristine_install.sh
+#   wayland-look   a compositor that leaves the title bar   scripts/type_on_wayland.sh
+#                  to Qt
 # An entry "a|b" takes the first of its packages that is installed, or else the first that the
 # archive offers: package names that differ between Debian releases are listed once so.
 # apt's own output goes to a log, shown only if apt fails.
@@ -25,8 +28,11 @@ test=(
     libgtest-dev libbenchmark-dev         # the logic tests, and the benchmarks built beside them
     desktop-file-utils appstream          # validators of the desktop entry and the metainfo
     xvfb xauth openbox x11-utils          # window tests on an X server, with a window manager
+    wmctrl                                #   that closes windows as asked
     dbus-daemon at-spi2-core              #   and the accessibility bus beside it
     python3-pyatspi xdotool               # what a screen reader hears, from keys typed
+    sway qt6-wayland                      # the same on a Wayland compositor, Qt's plugin for it
+    wtype wl-clipboard grim               #   a typist, the clipboard and screenshots there
 )
 fuzz=(
     clang libclang-rt-dev                 # libFuzzer and the sanitizers' run-time
@@ -45,11 +51,14 @@ screen_reader=(
 pristine=(
     debootstrap xdotool xclip             # a minimal Debian, a typist, the clipboard
 )
+wayland_look=(
+    weston                                # draws no title bars: Qt draws its own
+)
 
 wanted=()
 for group in "$@"; do
     case $group in
-    run | test | fuzz | package | bench | screen-reader | pristine)
+    run | test | fuzz | package | bench | screen-reader | pristine | wayland-look)
         declare -n entries=${group//-/_}
         wanted+=("${entries[@]}")
         unset -n entries

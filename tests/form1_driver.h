@@ -26,7 +26,13 @@ public:
         window->show();
     }
 
-    bool isActive() { return QTest::qWaitForWindowActive(window.get()); }
+    // Shown, then active: the window has the keyboard. Not qWaitForWindowActive, which on
+    // Wayland, where a client cannot ask for activation, waits only for the window to be shown;
+    // the compositor activates it a little later.
+    bool isActive() {
+        return QTest::qWaitForWindowExposed(window.get()) &&
+               QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); });
+    }
 
     QLineEdit* nb() const { return window->findChild<QLineEdit*>("Nb"); }
     QPlainTextEdit* result() const { return window->findChild<QPlainTextEdit*>("Result"); }

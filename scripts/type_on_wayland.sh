@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Meets the real window as a person does on a Wayland desktop, on a headless sway of its own
+# (see on_wayland.sh): types 360 over the number box's text with a virtual keyboard, moves to
+# the results with Tab, copies them with Ctrl+A, Ctrl+C, reads the clipboard back with wl-paste
+# and checks the top line, takes a screenshot, then closes the window and checks that the
+# program ends with status 0. Then shows the window on weston, which draws no title bars, so
+# that Qt draws its own, and takes a screenshot of that too.
+# Usage: scripts/type_on_wayland.sh [FOLDER for the screenshots, by default /tmp]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [[ ${1:-} != --on-wayland ]]; then
+    scripts/setup.sh run test wayland-look
+    scripts/build.sh build >/dev/null
+    exec scripts/on_wayland.sh "$0" --on-wayland "$(realpath "${1:-${TMPDIR:-/tmp}}")"
+fi
+screenshot=$2/facteurs-on-sway.png
+
+QT_QPA_PLATFORM=wayland build/window/facteurs 2>/dev/null &
+program=$!
+for _ in $(seq 100); do
+    swaymsg -t get_tree | grep -q '"app_id": "io.github.facteurs.Facteurs"' && break
+    sleep 0.1
+done
+echo "window: $(swaymsg -t get_tree | grep -o '"name": "Décomposition[^"]*"')"
+sleep 0.5
+
+wtype -M ctrl a -m ctrl
+wtype 360
+sleep 0.5
+wtype -k Tab
+wtype -M ctrl a -m ctrl
+wtype -M ctrl c -m ctrl
+sleep 0.5
+results=$(wl-paste --no-newline | tr -d '\r')
+echo "results box, read with wl-paste:"
+echo "$results" | sed 's/^/    /'
+grim "$screenshot"
+echo "screenshot: $screenshot"
+
+swaymsg '[app_id="io.github.facteurs.Facteurs"] kill' >/dev/null
+status=0
+wait "$program" || status=$?
+echo "closed: the program ended with status $status"
+
+# weston's screenshooter, allowed by --debug, writes into the current folder.
+(
+    cd "$(mktemp -d)"
+    weston --backend=headless-backend.so --use-pixman --width=640 --height=480 \
+        --socket=wayland-weston --debug >weston.log 2>&1 &
+    for _ in $(seq 100); do
+        [[ -S $XDG_RUNTIME_DIR/wayland-weston ]] && break
+        sleep 0.1
+    done
+    export WAYLAND_DISPLAY=wayland-weston
+    QT_QPA_PLATFORM=wayland "$OLDPWD/build/window/facteurs" 2>/dev/null &
+    sleep 2
+    weston-screenshooter
+    mv wayland-screenshot-*.png "$2/facteurs-on-weston.png"
+    kill $(jobs -p)
+    wait || true
+)
+echo "screenshot with Qt's own title bar: $2/facteurs-on-weston.png"
+
+top=$(head -1 <<<"$results")
+expected='360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; '
+if [[ $top == "$expected" && $status == 0 ]]; then
+    echo "top line as expected: \"$top\""
+else
+    echo "expected the top line \"$expected\" and status 0" >&2
+    exit 1
+fi

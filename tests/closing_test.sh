@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Closing the window ends the program, every time: starts the real program again and again, has
+# the desktop close its window as the close button does, and fails if a process is left, or
+# ends with a status other than 0. On a Wayland compositor (WAYLAND_DISPLAY set: sway, see
+# scripts/on_wayland.sh) the compositor asks the window to close; on an X server (see
+# scripts/on_x_server.sh) the window manager does. The program runs on one CPU, as on a busy or
+# a small machine: a race in its teardown shows far more often so.
+# Usage: closing_test.sh PROGRAM [CLOSES]
+set -euo pipefail
+program=$1 closes=${2:-30}
+
+if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
+    export QT_QPA_PLATFORM=wayland
+    shown() { swaymsg -t get_tree | grep -q "\"pid\": $1,"; }
+    close() { swaymsg '[app_id="io.github.facteurs.Facteurs"] kill' >/dev/null; }
+else
+    export QT_QPA_PLATFORM=xcb
+    # wmctrl -lp: a line for each window, its id first and its process third.
+    window() { wmctrl -lp | awk -v pid="$1" '$3 == pid { print $1 }'; }
+    shown() { [[ -n $(window "$1") ]]; }
+    close() { wmctrl -i -c "$(window "$1")"; }
+fi
+# The first CPU that this test may use.
+cpu=$(awk -F'[:,-]' '/^Cpus_allowed_list/ { print $2 + 0 }' /proc/self/status)
+
+left=0 failed=0 slowest=0
+for _ in $(seq "$closes"); do
+    taskset -c "$cpu" "$program" 2>/dev/null &
+    pid=$!
+    for _ in $(seq 500); do
+        shown "$pid" && break
+        sleep 0.02
+    done
+    shown "$pid" || { echo "the window did not show" >&2; exit 1; }
+    closed=$(date +%s%N)
+    close "$pid"
+    # A process still there 5 s after its window closed has hung: it would never end.
+    for _ in $(seq 250); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.02
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        left=$((left + 1))
+        kill -KILL "$pid"
+        wait "$pid" 2>/dev/null || true
+    else
+        took=$(($(date +%s%N) - closed))
+        ((took < slowest)) || slowest=$took
+        wait "$pid" || failed=$((failed + 1))
+    fi
+done
+
+echo "$QT_QPA_PLATFORM: $closes windows closed, $left processes left running," \
+    "$failed ended with an error; the slowest to end took $((slowest / 1000000)) ms"
+((left == 0 && failed == 0))
