@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "accessibility.h"
+#include "form1.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -13,5 +14,5 @@ void setUpApplication() {
         QLatin1String(applicationId),
         QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(applicationId)))));
     runtime::loadToolkitTranslations(QLocale(QLocale::French, QLocale::France));
-    runtime::installAccessibility();
+    runtime::installAccessibility<Form1>();
 }
