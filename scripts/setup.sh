@@ -26,6 +26,7 @@ test=(
     desktop-file-utils appstream          # validators of the desktop entry and the metainfo
     xvfb xauth openbox x11-utils          # window tests on an X server, with a window manager
     dbus-daemon at-spi2-core              #   and the accessibility bus beside it
+    python3-pyatspi xdotool               # the program met over AT-SPI, keys typed into it
 )
 fuzz=(
     clang libclang-rt-dev                 # libFuzzer and the sanitizers' run-time
