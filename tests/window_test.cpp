@@ -261,6 +261,7 @@ void WindowTest::tabIntoTheLogLandsOnItsNewestLine() {
     QTest::keyClicks(nb(), "70");
     enterTheLog();
     QCOMPARE(result()->textCursor().position(), 0);
+    QVERIFY(!result()->textCursor().hasSelection());
     QCOMPARE(lineAtTheCaret(), QStringLiteral("1570 => 2 ; 5 ; 157"));
 
     QTest::keyClick(result(), Qt::Key_Tab); // which selects all of Nb
@@ -268,7 +269,12 @@ void WindowTest::tabIntoTheLogLandsOnItsNewestLine() {
     QTest::keyClick(nb(), Qt::Key_Backspace);
     enterTheLog();
     QCOMPARE(result()->textCursor().position(), 0);
+    QVERIFY(!result()->textCursor().hasSelection());
     QCOMPARE(lineAtTheCaret(), QStringLiteral("157 => 157"));
+
+    // There, the caret is the user's as anywhere: what they type goes in in order.
+    QTest::keyClicks(result(), "ab");
+    QVERIFY2(results().startsWith(QStringLiteral("ab157 => 157\r\n")), qPrintable(results()));
 }
 
 // Put there with the mouse or the keys, the caret stays on its line as lines go in above it.

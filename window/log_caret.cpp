@@ -1,11 +1,14 @@
 #include "log_caret.h"
 
-#include <QFocusEvent>
+#include <QEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 LogCaret::LogCaret(QPlainTextEdit* log)
     : QObject(log)
     , log_(log) {
+    log->setTextCursor(QTextCursor(log->document()));
+    keepPlace(true);
     log->installEventFilter(this);
     // The caret moves while the box has the focus only when the user moves it: with the keys,
     // the mouse, or typing.
@@ -13,15 +16,28 @@ LogCaret::LogCaret(QPlainTextEdit* log)
         if (log_->hasFocus())
             placedByUser_ = true;
     });
+    // A caret that keeps its place lets its anchor go along with the text inserted there, and
+    // says nothing of it: the new line would stand selected. The anchor comes back as silently.
+    connect(log->document(), &QTextDocument::contentsChange, this, [this] {
+        QTextCursor caret = log_->textCursor();
+        if (caret.keepPositionOnInsert() && caret.hasSelection()) {
+            caret.clearSelection();
+            log_->setTextCursor(caret);
+        }
+    });
 }
 
 bool LogCaret::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && !placedByUser_) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-            log_->moveCursor(QTextCursor::Start);
-            placedByUser_ = false; // that move was the program's
-        }
-    }
+    // In the box, the user's typing goes in at the caret and moves it, as anywhere.
+    if (event->type() == QEvent::FocusIn)
+        keepPlace(false);
+    else if (event->type() == QEvent::FocusOut && !placedByUser_)
+        keepPlace(true);
     return QObject::eventFilter(watched, event);
+}
+
+void LogCaret::keepPlace(bool keep) {
+    QTextCursor caret = log_->textCursor();
+    caret.setKeepPositionOnInsert(keep);
+    log_->setTextCursor(caret); // at the same place: no move to tell of
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-// Where the caret of the results box stands when the focus comes into it from the keyboard
-// (Tab, Shift+Tab): at the start of the newest line, the top, as a sighted user sees it, so
-// that a screen reader reads the newest result there. Each line goes in above the caret, which
-// would otherwise sit at the bottom, on the heading. Once the user has put the caret somewhere
-// in the box themselves, it stays theirs.
+// Where the caret of the results box stands: at the start of the newest line, the top, as a
+// sighted user sees the log, until the user puts it somewhere in the box themselves. Each line
+// goes in at the top and would push the caret down to the heading; while the box has not the
+// focus, this caret keeps its place instead, with no move for assistive technology to hear of,
+// so that Tab into the box lands on the newest result, which a screen reader then reads. Once
+// the user has put it somewhere, the caret goes along with its line.
 
 #include <QObject>
 
@@ -19,6 +20,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the caret stays put when a line goes in where it stands.
+    void keepPlace(bool keep);
+
     QPlainTextEdit* const log_;
     bool placedByUser_ = false;
 };
