@@ -96,8 +96,8 @@ private:
 // strings count UTF-16 units, and where each of its characters stands when drawn in a font.
 // Made once for a text and a font, in one pass over the text, so that converting an offset or
 // placing a character then costs the same whatever the text's length. Each grapheme cluster
-// (a character beyond the first 65,536, a letter and its accents) is measured as a whole: its
-// first character is as wide as it, the others have no width. The text is taken as laid out
+// (a letter and its combining accents, say) is measured as a whole: its first character is as
+// wide as it, the others have no width. The text is taken as laid out
 // from left to right, as the numbers that the box is for are.
 class Characters {
 public:
@@ -112,18 +112,15 @@ public:
         qreal x = 0;
         int clusterEnd = 0;
         for (int unit = 0; unit < length; unit += isPair(unit) ? 2 : 1) {
-            if (unit == clusterEnd) {
+            units_.push_back(unit);
+            lefts_.push_back(x);
+            if (unit == clusterEnd) { // a cluster starts: x moves past it
                 clusters.setPosition(unit);
                 const auto next = clusters.toNextBoundary();
                 clusterEnd = next < 0 ? length : static_cast<int>(next);
-                units_.push_back(unit);
-                lefts_.push_back(x);
                 x += clusterEnd - unit == 1
                          ? metrics.horizontalAdvance(text[unit])
                          : metrics.horizontalAdvance(text.mid(unit, clusterEnd - unit));
-            } else {
-                units_.push_back(unit);
-                lefts_.push_back(x);
             }
         }
         units_.push_back(length);
@@ -170,9 +167,10 @@ private:
     std::vector<qreal> lefts_; // each character's left edge, then the text's width
 };
 
-// Only whole characters: Qt's AT-SPI bridge (6.4 to 6.8 at least) cuts the text of an
-// InsertText call to its length in characters taken as UTF-16 units, which can leave the first
-// half of a character beyond the first 65,536 at the end; such halves are dropped.
+// Only whole characters: Qt's AT-SPI bridge (6.4, and its later sources alike) cuts the text of
+// an InsertText call to the call's length, a count of characters, taken as UTF-16 units, which
+// can leave the first half of a character beyond the first 65,536 at the end; such halves are
+// dropped. To see it: InsertText(0, "😀", 1) over AT-SPI.
 QString wholeCharacters(const QString& text) {
     QString whole;
     whole.reserve(text.size());
