@@ -1,8 +1,17 @@
 #include "log_caret.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
+
+namespace {
+
+// Sent to the caret itself once a line went in.
+const auto anchorBack = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
 
 LogCaret::LogCaret(QPlainTextEdit* log)
     : QObject(log)
@@ -16,13 +25,16 @@ LogCaret::LogCaret(QPlainTextEdit* log)
         if (log_->hasFocus())
             placedByUser_ = true;
     });
-    // A caret that keeps its place lets its anchor go along with the text inserted there, and
-    // says nothing of it: the new line would stand selected. The anchor comes back as silently.
+    // A caret that keeps its place lets its anchor go along with the text that goes in there,
+    // unsaid (QTextCursor::setKeepPositionOnInsert keeps the position only, Qt 6.4 to 6.8): the
+    // new line stands selected. The anchor comes back as silently, once for all the lines of a
+    // turn of the event loop: a posted event of its own comes before the paint, whose priority
+    // is low. At each line, the box would lay out every line, and keep it.
     connect(log->document(), &QTextDocument::contentsChange, this, [this] {
-        QTextCursor caret = log_->textCursor();
-        if (caret.keepPositionOnInsert() && caret.hasSelection()) {
-            caret.clearSelection();
-            log_->setTextCursor(caret);
+        if (!anchorAway_ && log_->textCursor().keepPositionOnInsert() &&
+            log_->textCursor().hasSelection()) {
+            anchorAway_ = true;
+            QCoreApplication::postEvent(this, new QEvent(anchorBack));
         }
     });
 }
@@ -36,8 +48,24 @@ bool LogCaret::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void LogCaret::customEvent(QEvent* event) {
+    if (event->type() != anchorBack)
+        return QObject::customEvent(event);
+    anchorAway_ = false;
+    QTextCursor caret = log_->textCursor();
+    if (caret.hasSelection()) {
+        caret.clearSelection();
+        // The box shows the caret, wherever the view was scrolled; the view stays.
+        const int scrolled = log_->verticalScrollBar()->value();
+        log_->setTextCursor(caret);
+        log_->verticalScrollBar()->setValue(scrolled);
+    }
+}
+
 void LogCaret::keepPlace(bool keep) {
     QTextCursor caret = log_->textCursor();
+    if (caret.keepPositionOnInsert())
+        caret.clearSelection(); // an anchor that went away within this turn of the event loop
     caret.setKeepPositionOnInsert(keep);
     log_->setTextCursor(caret); // at the same place: no move to tell of
 }
