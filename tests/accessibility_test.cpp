@@ -7,9 +7,26 @@
 #include "one_line.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 
+#include <cmath>
 #include <vector>
+
+namespace {
+
+// A text's characters as AT-SPI counts them: code points.
+QList<uint> characters(const QString& text) {
+    return text.toUcs4();
+}
+QString charactersOf(const QString& text, int start, int end) {
+    const QList<uint> all = characters(text);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(all.constData()) + start,
+                             end - start);
+}
+
+} // namespace
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -28,6 +45,20 @@ private slots:
     void nbAnswersEveryTextQuery_data();
     void nbAnswersEveryTextQuery();
     void nbCanBeEditedThroughItsInterface();
+
+    void theContextMenusKeepQtsInterfaces_data();
+    void theContextMenusKeepQtsInterfaces();
+    void nothingFollowsTheLastCharacter_data();
+    void nothingFollowsTheLastCharacter();
+    void anOffsetOutOfRangeNeverWipesTheText_data();
+    void anOffsetOutOfRangeNeverWipesTheText();
+    void anEditThatChangesNothingIsNoChange_data();
+    void anEditThatChangesNothingIsNoChange();
+    void nbCountsCharactersAsAtSpiDoes();
+    void noEditSplitsACharacter_data();
+    void noEditSplitsACharacter();
+    void nbPlacesEachCharacterWhereItIsDrawn_data();
+    void nbPlacesEachCharacterWhereItIsDrawn();
 
 private:
     QAccessibleInterface* nbInterface() const {
@@ -146,7 +177,7 @@ void AccessibilityTest::nbAnswersEveryTextQuery() {
     QFETCH(QString, text);
     driver->pasteIntoNb(text);
     QAccessibleTextInterface* const box = nbInterface()->textInterface();
-    const int length = static_cast<int>(text.size());
+    const int length = static_cast<int>(characters(text).size());
     QCOMPARE(box->characterCount(), length);
 
     using Query =
@@ -168,7 +199,7 @@ void AccessibilityTest::nbAnswersEveryTextQuery() {
                                           .arg(end)
                                           .arg(part);
                 QVERIFY2(0 <= start && start <= end && end <= length, qPrintable(where));
-                QVERIFY2(part == text.mid(start, end - start), qPrintable(where));
+                QVERIFY2(part == charactersOf(text, start, end), qPrintable(where));
             }
 
     // Where the text has any, the line at its end is all of it, and so is the last word here.
@@ -195,6 +226,269 @@ void AccessibilityTest::nbCanBeEditedThroughItsInterface() {
                                                "2 50 => 2 ; 5 ; 5 ; 5 ; \r\n"
                                                "150 => 2 ; 3 ; 5 ; 5 ; \r\n"
                                                "Resultats :\r\n"));
+}
+
+void AccessibilityTest::theContextMenusKeepQtsInterfaces_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Nb") << "Nb";
+    QTest::newRow("Result") << "Result";
+}
+
+// The Menu key in the box opens its menu, read as a screen reader reads it: a popup menu whose
+// children are its items, named without mnemonics and shortcuts.
+void AccessibilityTest::theContextMenusKeepQtsInterfaces() {
+    QFETCH(QString, box);
+    auto* const widget = driver->window->findChild<QWidget*>(box);
+    widget->setFocus();
+    QAccessible::Role role = QAccessible::NoRole;
+    QStringList items;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAccessibleInterface* const read = QAccessible::queryAccessibleInterface(menu);
+        role = read->role();
+        for (int i = 0; i < read->childCount(); ++i)
+            if (const QString name = read->child(i)->text(QAccessible::Name); !name.isEmpty())
+                items << name.section(u'\t', 0, 0);
+        menu->close();
+        poll.stop();
+    });
+    poll.start(10);
+    // What the Menu key makes of itself on a desktop; QtTest's key events do not go that way.
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                              widget->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(widget, &menuKey);
+    QTRY_VERIFY(!poll.isActive());
+
+    QCOMPARE(role, QAccessible::PopupMenu);
+    const QStringList french = {"Annuler", "Rétablir",  "Couper",           "Copier",
+                                "Coller",  "Supprimer", "Tout sélectionner"};
+    QVERIFY2(items.mid(0, french.size()) == french, qPrintable(items.join(u", ")));
+}
+
+void AccessibilityTest::nothingFollowsTheLastCharacter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("42") << "42";
+    QTest::newRow("beyond the first 65,536 characters") << "15 \U0001F600";
+}
+
+// The character at the end, where the cursor stands after End, is none; the one before it is
+// the last.
+void AccessibilityTest::nothingFollowsTheLastCharacter() {
+    QFETCH(QString, text);
+    driver->pasteIntoNb(text);
+    QAccessibleTextInterface* const box = nbInterface()->textInterface();
+    const int length = box->characterCount();
+    int start = -2;
+    int end = -2;
+    QCOMPARE(box->textAtOffset(length, QAccessible::CharBoundary, &start, &end), QString());
+    QCOMPARE(std::pair(start, end), std::pair(length, length));
+    QCOMPARE(box->textAfterOffset(length, QAccessible::CharBoundary, &start, &end), QString());
+    if (length > 0) {
+        const QString last = charactersOf(text, length - 1, length);
+        QCOMPARE(box->textBeforeOffset(length, QAccessible::CharBoundary, &start, &end), last);
+        QCOMPARE(std::pair(start, end), std::pair(length - 1, length));
+        QCOMPARE(box->textAtOffset(length - 1, QAccessible::CharBoundary, &start, &end), last);
+    }
+}
+
+enum class Edit { Insert, Replace, Delete };
+
+void AccessibilityTest::anOffsetOutOfRangeNeverWipesTheText_data() {
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("insert before the start") << Edit::Insert << -5 << 0 << "9123";
+    QTest::newRow("insert at -1") << Edit::Insert << -1 << 0 << "9123";
+    QTest::newRow("insert beyond the end") << Edit::Insert << 10 << 0 << "1239";
+    QTest::newRow("replace before the start") << Edit::Replace << -5 << -3 << "9123";
+    QTest::newRow("replace from before the start") << Edit::Replace << -5 << 1 << "923";
+    QTest::newRow("replace to beyond the end") << Edit::Replace << 2 << 10 << "129";
+    QTest::newRow("replace to -1, the end") << Edit::Replace << 1 << -1 << "19";
+    QTest::newRow("replace backwards") << Edit::Replace << 2 << 1 << "1923";
+    QTest::newRow("delete from before the start") << Edit::Delete << -3 << 1 << "23";
+    QTest::newRow("delete to -1, the end") << Edit::Delete << 1 << -1 << "1";
+}
+
+void AccessibilityTest::anOffsetOutOfRangeNeverWipesTheText() {
+    QFETCH(Edit, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, expected);
+    driver->pasteIntoNb(QStringLiteral("123"));
+    QAccessibleEditableTextInterface* const box = nbInterface()->editableTextInterface();
+    switch (edit) {
+    case Edit::Insert:
+        box->insertText(start, QStringLiteral("9"));
+        break;
+    case Edit::Replace:
+        box->replaceText(start, end, QStringLiteral("9"));
+        break;
+    case Edit::Delete:
+        box->deleteText(start, end);
+        break;
+    }
+    QCOMPARE(driver->nb()->text(), expected);
+    QVERIFY(driver->results().startsWith(expected + QStringLiteral(" => ")));
+}
+
+void AccessibilityTest::anEditThatChangesNothingIsNoChange_data() {
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("delete nothing") << Edit::Delete << 0 << 0 << "";
+    QTest::newRow("insert nothing") << Edit::Insert << 1 << 0 << "";
+    QTest::newRow("delete beyond the end") << Edit::Delete << 5 << 9 << "";
+    QTest::newRow("replace a digit by itself") << Edit::Replace << 0 << 1 << "1";
+    QTest::newRow("insert half a character") << Edit::Insert << 1 << 0 << QString(QChar(0xD83D));
+}
+
+// No line in the log, no announcement, the text and its cursor as they were.
+void AccessibilityTest::anEditThatChangesNothingIsNoChange() {
+    QFETCH(Edit, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    driver->pasteIntoNb(QStringLiteral("15"));
+    pause();
+    announcements(); // forgets what the paste announced
+    const QString log = driver->results();
+    QAccessibleEditableTextInterface* const box = nbInterface()->editableTextInterface();
+    switch (edit) {
+    case Edit::Insert:
+        box->insertText(start, text);
+        break;
+    case Edit::Replace:
+        box->replaceText(start, end, text);
+        break;
+    case Edit::Delete:
+        box->deleteText(start, end);
+        break;
+    }
+    pause();
+    QCOMPARE(driver->nb()->text(), QStringLiteral("15"));
+    QCOMPARE(driver->nb()->cursorPosition(), 2);
+    QCOMPARE(driver->results(), log);
+    QCOMPARE(announcements(), QStringList());
+}
+
+// "15 😀 kg" is seven characters to a screen reader, the emoji one of them, though it takes
+// two UTF-16 units in Qt's strings; the cursor and the selection count so too.
+void AccessibilityTest::nbCountsCharactersAsAtSpiDoes() {
+    driver->pasteIntoNb(QStringLiteral("15 \U0001F600 kg"));
+    QAccessibleTextInterface* const box = nbInterface()->textInterface();
+    QCOMPARE(box->characterCount(), 7);
+    QCOMPARE(box->text(3, 4), QStringLiteral("\U0001F600"));
+    QCOMPARE(box->text(4, -1), QStringLiteral(" kg"));
+    int start = -2;
+    int end = -2;
+    QCOMPARE(box->textAtOffset(3, QAccessible::CharBoundary, &start, &end),
+             QStringLiteral("\U0001F600"));
+    QCOMPARE(std::pair(start, end), std::pair(3, 4));
+    QCOMPARE(box->textAtOffset(6, QAccessible::WordBoundary, &start, &end), QStringLiteral("kg"));
+    QCOMPARE(std::pair(start, end), std::pair(5, 7));
+    QCOMPARE(box->cursorPosition(), 7);
+
+    box->setCursorPosition(4);
+    QCOMPARE(driver->nb()->cursorPosition(), 5);
+    QCOMPARE(box->cursorPosition(), 4);
+    box->setSelection(0, 3, 5);
+    QCOMPARE(driver->nb()->selectedText(), QStringLiteral("\U0001F600 "));
+    box->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(3, 5));
+    QVERIFY(box->characterRect(3).width() > 0);
+    QCOMPARE(box->characterRect(7), QRect());
+}
+
+void AccessibilityTest::noEditSplitsACharacter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("insert after") << "\U0001F600" << Edit::Insert << 1 << 0 << "7"
+                                  << "\U0001F6007";
+    QTest::newRow("insert before") << "\U0001F600" << Edit::Insert << 0 << 0 << "7"
+                                   << "7\U0001F600";
+    QTest::newRow("delete it") << "1\U0001F6002" << Edit::Delete << 1 << 2 << ""
+                               << "12";
+    QTest::newRow("replace it") << "1\U0001F6002" << Edit::Replace << 1 << 2 << "0"
+                                << "102";
+    QTest::newRow("insert a half cut off")
+        << "12" << Edit::Insert << 1 << 0 << QStringLiteral("3") + QChar(0xD83D) << "132";
+}
+
+void AccessibilityTest::noEditSplitsACharacter() {
+    QFETCH(QString, text);
+    QFETCH(Edit, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, inserted);
+    QFETCH(QString, expected);
+    driver->pasteIntoNb(text);
+    QAccessibleEditableTextInterface* const box = nbInterface()->editableTextInterface();
+    switch (edit) {
+    case Edit::Insert:
+        box->insertText(start, inserted);
+        break;
+    case Edit::Replace:
+        box->replaceText(start, end, inserted);
+        break;
+    case Edit::Delete:
+        box->deleteText(start, end);
+        break;
+    }
+    QCOMPARE(driver->nb()->text(), expected);
+    QVERIFY2(driver->results().startsWith(expected + QStringLiteral(" => ")),
+             qPrintable(driver->results()));
+}
+
+void AccessibilityTest::nbPlacesEachCharacterWhereItIsDrawn_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cursorAtStart");
+    QTest::newRow("digits, cursor at the end") << "12 345 kg" << false;
+    QTest::newRow("digits, cursor at the start") << "12 345 kg" << true;
+    QTest::newRow("beyond the first 65,536 characters") << "1\U0001D7CE2" << false;
+    QTest::newRow("a full box") << QString(OneLine::maximumLength, u'8') << false;
+}
+
+// Side by side from the cursor's place, each as wide as the box draws it: the whole text as
+// wide as its one measure, the character after the cursor where the cursor stands.
+void AccessibilityTest::nbPlacesEachCharacterWhereItIsDrawn() {
+    QFETCH(QString, text);
+    QFETCH(bool, cursorAtStart);
+    driver->pasteIntoNb(text);
+    QTest::keyClick(driver->nb(), cursorAtStart ? Qt::Key_Home : Qt::Key_End);
+    QAccessibleTextInterface* const box = nbInterface()->textInterface();
+    const int count = box->characterCount();
+    const QRect first = box->characterRect(0);
+    int right = first.left();
+    for (int offset = 0; offset < count; ++offset) {
+        const QRect place = box->characterRect(offset);
+        QVERIFY2(place.left() == right && place.top() == first.top() &&
+                     place.height() == first.height() && place.height() > 0,
+                 qPrintable(QStringLiteral("character %1").arg(offset)));
+        right = place.left() + place.width();
+    }
+    const qreal width = driver->nb()->fontMetrics().horizontalAdvance(text);
+    QVERIFY2(
+        std::abs(right - first.left() - width) <= 1,
+        qPrintable(QStringLiteral("%1 wide, measured %2").arg(right - first.left()).arg(width)));
+
+    const QRect cursor = driver->nb()
+                             ->inputMethodQuery(Qt::ImCursorRectangle)
+                             .toRect()
+                             .translated(driver->nb()->mapToGlobal(QPoint(0, 0)));
+    const int cursorAt = box->cursorPosition();
+    const int cursorX = cursorAt < count ? box->characterRect(cursorAt).left() : right;
+    QCOMPARE(cursorX, cursor.x());
+    QCOMPARE(first.top(), cursor.top());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <cmath>
@@ -41,6 +42,9 @@ private slots:
     void aTextTooLongIsCutAndSaysSo();
 
     void tabMovesBetweenTheBoxesBothWays();
+    void tabIntoTheLogLandsOnItsNewestLine_data();
+    void tabIntoTheLogLandsOnItsNewestLine();
+    void theCaretTheUserPutsInTheLogStaysTheirs();
 
     void refusedNumbersLeaveTheResultsAndSayWhy_data();
     void refusedNumbersLeaveTheResultsAndSayWhy();
@@ -226,6 +230,76 @@ void WindowTest::tabMovesBetweenTheBoxesBothWays() {
     QTest::keyClick(result(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), nb());
     QCOMPARE(results(), QStringLiteral("Resultats :\r\n"));
+}
+
+void WindowTest::tabIntoTheLogLandsOnItsNewestLine_data() {
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
+// At the start of the newest line, the top, each time: that line is what a screen reader reads
+// as the focus comes in.
+void WindowTest::tabIntoTheLogLandsOnItsNewestLine() {
+    QFETCH(bool, backwards);
+    const auto enterTheLog = [&] {
+        if (backwards)
+            QTest::keyClick(nb(), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(nb(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), result());
+    };
+    const auto lineAtTheCaret = [&] {
+        QAccessibleTextInterface* const log =
+            QAccessible::queryAccessibleInterface(result())->textInterface();
+        int start = -1;
+        int end = -1;
+        return log->textAtOffset(log->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+            .trimmed();
+    };
+    QTest::keyClick(nb(), Qt::Key_End);
+    QTest::keyClicks(nb(), "70");
+    enterTheLog();
+    QCOMPARE(result()->textCursor().position(), 0);
+    QVERIFY(!result()->textCursor().hasSelection());
+    QCOMPARE(lineAtTheCaret(), QStringLiteral("1570 => 2 ; 5 ; 157"));
+
+    QTest::keyClick(result(), Qt::Key_Tab); // which selects all of Nb
+    QTest::keyClick(nb(), Qt::Key_End);
+    QTest::keyClick(nb(), Qt::Key_Backspace);
+    enterTheLog();
+    QCOMPARE(result()->textCursor().position(), 0);
+    QVERIFY(!result()->textCursor().hasSelection());
+    QCOMPARE(lineAtTheCaret(), QStringLiteral("157 => 157"));
+
+    // There, the caret is the user's as anywhere: what they type goes in in order.
+    QTest::keyClicks(result(), "ab");
+    QVERIFY2(results().startsWith(QStringLiteral("ab157 => 157\r\n")), qPrintable(results()));
+}
+
+// Put there with the mouse or the keys, the caret stays on its line as lines go in above it.
+void WindowTest::theCaretTheUserPutsInTheLogStaysTheirs() {
+    QTest::keyClick(nb(), Qt::Key_End);
+    QTest::keyClick(nb(), Qt::Key_7);
+    QTest::keyClick(nb(), Qt::Key_Tab);
+    QTest::keyClick(result(), Qt::Key_Down);
+    QTest::keyClick(result(), Qt::Key_End);
+    const QString heading = QStringLiteral("Resultats :");
+    QCOMPARE(result()->textCursor().block().text(), heading);
+    QTest::keyClick(result(), Qt::Key_Tab);
+    QTest::keyClick(nb(), Qt::Key_End);
+    QTest::keyClick(nb(), Qt::Key_0);
+    QTest::keyClick(nb(), Qt::Key_Tab);
+    QCOMPARE(result()->textCursor().block().text(), heading);
+    QCOMPARE(result()->textCursor().positionInBlock(), heading.size());
+
+    QTest::mouseClick(result()->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(result()->textCursor().position(), 0);
+    QTest::keyClick(result(), Qt::Key_Tab);
+    QTest::keyClick(nb(), Qt::Key_End);
+    QTest::keyClick(nb(), Qt::Key_Backspace);
+    QTest::keyClick(nb(), Qt::Key_Tab);
+    QCOMPARE(result()->textCursor().block().text(), QStringLiteral("1570 => 2 ; 5 ; 157"));
 }
 
 void WindowTest::refusedNumbersLeaveTheResultsAndSayWhy_data() {

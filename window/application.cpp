@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "accessibility.h"
+#include "form1.h"
 #include "quiet_caret.h"
 #include "translations.h"
 
@@ -39,6 +40,6 @@ void setUpApplication() {
         QLatin1String(applicationId),
         QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(applicationId)))));
     runtime::loadToolkitTranslations(QLocale(QLocale::French, QLocale::France));
-    runtime::installAccessibility();
+    runtime::installAccessibility<Form1>();
     runtime::reportOnlyFocusedCarets();
 }

@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "dispatch.h"
 #include "error_colour.h"
+#include "log_caret.h"
 #include "nb_change.h"
 #include "one_line.h"
 #include "spoken_result.h"
@@ -22,6 +23,7 @@ Form1::Form1(QWidget* parent)
     // OneLine cuts a long text, and says so; the box's own limit would cut it first, silently.
     ui->Nb->setMaxLength(std::numeric_limits<int>::max());
     ui->Nb->setValidator(oneLine_);
+    new LogCaret(ui->Result); // the keyboard enters the log at its newest line
     colourErreur();
     connect(ui->Nb, &QLineEdit::textChanged, this, &Form1::onNbChanged);
 }

@@ -7,7 +7,8 @@ namespace runtime {
 namespace {
 
 void reportUnlessUnfocusedCaret(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::TextCaretMoved)
+    if (event->type() == QAccessible::TextCaretMoved ||
+        event->type() == QAccessible::TextSelectionChanged)
         if (const auto* const widget = qobject_cast<QWidget*>(event->object());
             widget && !widget->hasFocus())
             return;
