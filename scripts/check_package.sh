@@ -27,10 +27,12 @@ for file in usr/bin/facteurs \
     grep -qx "\./$file" <<<"$contents" || fail "holds no $file"
 done
 
-depends=$(dpkg-deb --field "$package" Depends)
-for dependency in qt6-qpa-plugins libqt6svg6 fonts-dejavu-extra qt6-translations-l10n \
-    libqt6widgets6 libc6; do
-    grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "does not depend on $dependency"
+# One relation a line; a name given alone matches it with any version.
+depends=$(dpkg-deb --field "$package" Depends | sed 's/, /\n/g')
+for dependency in qt6-qpa-plugins "qt6-svg-plugins | libqt6svg6 (<< 6.7.2-5~)" \
+    fonts-dejavu-extra qt6-translations-l10n libqt6widgets6 libc6; do
+    awk -v d="$dependency" '$0 == d || index($0, d " (") == 1 { found = 1 } END { exit !found }' \
+        <<<"$depends" || fail "does not depend on $dependency"
 done
 [[ $(dpkg-deb --field "$package" Recommends) == qt6-wayland ]] || fail "does not recommend qt6-wayland"
 

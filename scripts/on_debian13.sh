@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs the README's test command, ./test.sh (or the command given), on a pristine Debian 13
+# "trixie", as a new user of that release would: in a minimal system made with debootstrap
+# from this machine's Debian mirror, with nothing else installed, as root in a chroot, in a
+# clone of this checkout's current commit. The base system is made at most once a week and kept
+# in /var/cache/facteurs; each run unpacks it afresh into build-debian13/, which is removed
+# after a run that passes and kept after one that fails. Needs root.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+suite=trixie
+cache=/var/cache/facteurs
+base=$cache/$suite-minbase.tar
+root=$PWD/build-debian13
+command=("${@:-./test.sh}")
+
+[[ $(id -u) -eq 0 ]] || { echo "$0: needs root, for debootstrap and chroot" >&2 && exit 1; }
+scripts/setup.sh pristine
+
+# The archive as this machine's own apt sources name it, in either format, else Debian's own.
+archive() {
+    local uri
+    uri=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+        /etc/apt/sources.list.d/*.sources 2>/dev/null | grep -v '^ *#' |
+        grep -oE "https?://[^ ]+/$1/?( |\$)" | head -1 | tr -d ' ')
+    echo "${uri:-http://deb.debian.org/$1}"
+}
+mirror=$(archive debian)
+
+mkdir -p "$cache"
+(
+    flock 9 # another run making the same base waits for it
+    [[ -n $(find "$base" -mtime -7 2>/dev/null) ]] && exit
+    stage=$(mktemp -d "$cache/$suite.XXXXXX")
+    trap 'rm -rf --one-file-system "$stage"' EXIT
+    echo "Making a minimal Debian $suite from $mirror in $base"
+    debootstrap --variant=minbase "$suite" "$stage" "$mirror" >"$stage.log" 2>&1 ||
+        { cat "$stage.log" >&2 && rm -f "$stage.log" && exit 1; }
+    rm -f "$stage.log"
+    # As an installed system has them: the release, its updates and its security updates.
+    printf 'deb %s %s main\n' "$mirror" "$suite" "$mirror" "$suite-updates" \
+        "$(archive debian-security)" "$suite-security" >"$stage/etc/apt/sources.list"
+    tar -C "$stage" -cf "$base.new" . && mv "$base.new" "$base"
+) 9>"$cache/$suite.lock"
+
+# Whatever still runs in the chroot is ended, then what was mounted there is unmounted.
+leave() {
+    for process in /proc/[0-9]*; do
+        [[ $(readlink "$process/root" 2>/dev/null) == "$root" ]] && kill -9 "${process#/proc/}" 2>/dev/null
+    done
+    for mount in dev/shm dev/pts proc; do
+        ! mountpoint -q "$root/$mount" || umount "$root/$mount"
+    done
+}
+leave
+rm -rf --one-file-system "$root"
+trap leave EXIT
+mkdir "$root"
+tar -C "$root" -xf "$base"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+mount -t proc proc "$root/proc"
+mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+
+git clone --quiet "$PWD" "$root/root/facteurs"
+git -C "$root/root/facteurs" checkout --quiet --detach "$(git rev-parse HEAD)"
+
+echo "On a pristine Debian $suite ($(chroot "$root" dpkg-query -f '.\n' -W | wc -l) packages)," \
+    "in a clone of $(git rev-parse --short HEAD): ${command[*]}"
+status=0
+chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    LANG=C.UTF-8 TERM="${TERM:-dumb}" ${CI:+CI="$CI"} \
+    sh -c 'cd /root/facteurs && exec "$@"' sh "${command[@]}" || status=$?
+echo "Debian $suite then held $(chroot "$root" dpkg-query -f '.\n' -W | wc -l) packages;" \
+    "'${command[*]}' ended with status $status"
+leave
+((status == 0)) && rm -rf --one-file-system "$root"
+exit "$status"
