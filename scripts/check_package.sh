@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the main build and checks it: the files a desktop needs, the
-# dependencies that the linker cannot see, and lintian, which must find no error.
+# dependencies that the linker cannot see, and lintian, which must find no error and no warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh run test package
@@ -36,7 +36,7 @@ for dependency in qt6-qpa-plugins "qt6-svg-plugins | libqt6svg6 (<< 6.7.2-5~)" \
 done
 [[ $(dpkg-deb --field "$package" Recommends) == qt6-wayland ]] || fail "does not recommend qt6-wayland"
 
-lintian --fail-on error "$package" || fail "lintian found errors"
+lintian --fail-on error,warning "$package" || fail "lintian found errors or warnings"
 
 ((failed == 0)) && echo "$package: the files, the dependencies and lintian are as they should be"
 exit "$failed"

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Runs the README's test command, ./test.sh (or the command given), on a pristine Debian 13
-# "trixie", as a new user of that release would: in a minimal system made with debootstrap
-# from this machine's Debian mirror, with nothing else installed, as root in a chroot, in a
-# clone of this checkout's current commit. The base system is made at most once a week and kept
-# in /var/cache/facteurs; each run unpacks it afresh into build-debian13/, which is removed
-# after a run that passes and kept after one that fails. Needs root.
+# Usage: on_pristine_debian.sh SUITE [COMMAND...], e.g. on_pristine_debian.sh trixie
+# Runs the README's test command, ./test.sh (or the command given), on a pristine Debian of
+# that suite (bookworm, trixie, forky...), as a new user of that release would: in a minimal
+# system made with debootstrap from this machine's Debian mirror, with nothing else installed,
+# as root in a chroot, in a clone of this checkout's current commit. The base system is made at
+# most once a week and kept in /var/cache/facteurs; each run unpacks it afresh into
+# build-SUITE/, which is removed after a run that passes and kept after one that fails.
+# Needs root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-suite=trixie
+suite=${1:?"usage: $0 SUITE [COMMAND...]"}
+shift
+command=("${@:-./test.sh}")
 cache=/var/cache/facteurs
 base=$cache/$suite-minbase.tar
-root=$PWD/build-debian13
-command=("${@:-./test.sh}")
+root=$PWD/build-$suite
 
 [[ $(id -u) -eq 0 ]] || { echo "$0: needs root, for debootstrap and chroot" >&2 && exit 1; }
+# One run at a time in this checkout: another would end this one's processes and remove its tree.
+exec 8>"$root.lock"
+flock -n 8 || { echo "$0: another run is using $root" >&2 && exit 1; }
 scripts/setup.sh pristine
 
 # The archive as this machine's own apt sources name it, in either format, else Debian's own.
