@@ -9,7 +9,7 @@
 #   bench          the comparisons of bench/run.sh
 #   screen-reader  Orca and a speech server                 scripts/screen_reader.sh
 #   pristine       a Debian made with debootstrap           scripts/pristine_install.sh,
-#                                                           scripts/on_debian13.sh
+#                                                           scripts/on_pristine_debian.sh
 # An entry "a|b" stands for the first of its packages that is installed or that the archive
 # offers, so that one list serves releases whose package names differ; an entry "a|" is a
 # package that set-up goes without where the archive has none.
