@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: on_pristine_debian.sh SUITE [COMMAND...], e.g. on_pristine_debian.sh trixie
 # Runs the README's test command, ./test.sh (or the command given), on a pristine Debian of
-# that suite (bookworm, trixie, forky...), as a new user of that release would: in a minimal
+# that suite (bookworm, trixie, testing), as a new user of that release would: in a minimal
 # system made with debootstrap from this machine's Debian mirror, with nothing else installed,
 # as root in a chroot, in a clone of this checkout's current commit. The base system is made at
 # most once a week and kept in /var/cache/facteurs; each run unpacks it afresh into
