@@ -5,8 +5,7 @@
 # system made with debootstrap from this machine's Debian mirror, with nothing else installed,
 # as root in a chroot, in a clone of this checkout's current commit. The base system is made at
 # most once a week and kept in /var/cache/facteurs; each run unpacks it afresh into
-# build-SUITE/, which is removed after a run that passes and kept after one that fails.
-# Needs root.
+# build-SUITE/, which stays there, to be looked into, until the next run. Needs root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 suite=${1:?"usage: $0 SUITE [COMMAND...]"}
@@ -78,6 +77,4 @@ chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/
     sh -c 'cd /root/facteurs && exec "$@"' sh "${command[@]}" || status=$?
 echo "Debian $suite then held $(chroot "$root" dpkg-query -f '.\n' -W | wc -l) packages;" \
     "'${command[*]}' ended with status $status"
-leave
-((status == 0)) && rm -rf --one-file-system "$root"
 exit "$status"
