@@ -50,7 +50,8 @@ mkdir -p "$cache"
 # Whatever still runs in the chroot is ended, then what was mounted there is unmounted.
 leave() {
     for process in /proc/[0-9]*; do
-        [[ $(readlink "$process/root" 2>/dev/null) == "$root" ]] && kill -9 "${process#/proc/}" 2>/dev/null
+        [[ $(readlink "$process/root" 2>/dev/null) == "$root" ]] &&
+            kill -9 "${process#/proc/}" 2>/dev/null
     done
     for mount in dev/shm dev/pts proc; do
         ! mountpoint -q "$root/$mount" || umount "$root/$mount"

@@ -18,7 +18,7 @@ set -euo pipefail
 
 run=(
     cmake ninja-build g++                 # the build
-    make                                  #   through which GCC's link-time optimiser runs in parallel
+    make                                  #   and GCC's link-time optimisation in parallel
     qt6-base-dev                          # Qt Widgets and QtTest, with their platform plugins
     fonts-dejavu-core fonts-dejavu-extra  # DejaVu Sans Condensed, the window's font
     qt6-translations-l10n                 # the toolkit's own texts in French
