@@ -51,7 +51,7 @@ mkdir -p "$cache"
 leave() {
     for process in /proc/[0-9]*; do
         [[ $(readlink "$process/root" 2>/dev/null) == "$root" ]] &&
-            kill -9 "${process#/proc/}" 2>/dev/null
+            kill -9 "${process#/proc/}" 2>/dev/null || true # ended meanwhile
     done
     for mount in dev/shm dev/pts proc; do
         ! mountpoint -q "$root/$mount" || umount "$root/$mount"
