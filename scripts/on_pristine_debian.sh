@@ -60,6 +60,7 @@ leave() {
 leave
 rm -rf --one-file-system "$root"
 trap leave EXIT
+trap 'exit 1' INT TERM HUP # so that leave runs then too, and ends the command
 mkdir "$root"
 tar -C "$root" -xf "$base"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
@@ -72,10 +73,12 @@ git -C "$root/root/facteurs" checkout --quiet --detach "$(git rev-parse HEAD)"
 
 echo "On a pristine Debian $suite ($(chroot "$root" dpkg-query -f '.\n' -W | wc -l) packages)," \
     "in a clone of $(git rev-parse --short HEAD): ${command[*]}"
-status=0
+# In the background, so that a signal is acted on at once, not once the command has ended.
 chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM="${TERM:-dumb}" ${CI:+CI="$CI"} \
-    sh -c 'cd /root/facteurs && exec "$@"' sh "${command[@]}" || status=$?
+    sh -c 'cd /root/facteurs && exec "$@"' sh "${command[@]}" <&0 &
+status=0
+wait $! || status=$?
 echo "Debian $suite then held $(chroot "$root" dpkg-query -f '.\n' -W | wc -l) packages;" \
     "'${command[*]}' ended with status $status"
 exit "$status"
