@@ -44,7 +44,7 @@ mkdir -p "$cache"
     # As an installed system has them: the release, its updates and its security updates.
     printf 'deb %s %s main\n' "$mirror" "$suite" "$mirror" "$suite-updates" \
         "$(archive debian-security)" "$suite-security" >"$stage/etc/apt/sources.list"
-    tar -C "$stage" -cf "$base.new" . && mv "$base.new" "$base"
+    tar -C "$stage" --numeric-owner -cf "$base.new" . && mv "$base.new" "$base"
 ) 9>"$cache/$suite.lock"
 
 # Whatever still runs in the chroot is ended, then what was mounted there is unmounted.
@@ -62,7 +62,8 @@ rm -rf --one-file-system "$root"
 trap leave EXIT
 trap 'exit 1' INT TERM HUP # so that leave runs then too, and ends the command
 mkdir "$root"
-tar -C "$root" -xf "$base"
+# By number: the chroot's users are not this system's, apt's _apt say.
+tar -C "$root" --numeric-owner -xf "$base"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mount -t proc proc "$root/proc"
 mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
