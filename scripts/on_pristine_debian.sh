@@ -36,6 +36,7 @@ mkdir -p "$cache"
     flock 9 # another run making the same base waits for it
     [[ -n $(find "$base" -mtime -7 2>/dev/null) ]] && exit
     stage=$(mktemp -d "$cache/$suite.XXXXXX")
+    chmod 755 "$stage" # the root of a system, that every user goes through
     trap 'rm -rf --one-file-system "$stage"' EXIT
     echo "Making a minimal Debian $suite from $mirror in $base"
     debootstrap --variant=minbase "$suite" "$stage" "$mirror" >"$stage.log" 2>&1 ||
