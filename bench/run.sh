@@ -11,11 +11,15 @@ awk 'BEGIN { srand(7); for (i = 0; i < 200000; i++) printf "%d\n", int(rand() * 
     >"$numbers/random"
 
 "$bin/decomposer_bench"
-for input in consecutive random; do
-    hyperfine -N --warmup 3 --runs 30 \
-        "bash -c 'factor < $numbers/$input > /dev/null'" \
-        "bash -c '$bin/factor_stream < $numbers/$input > /dev/null'"
-done
+if command -v hyperfine >/dev/null; then
+    for input in consecutive random; do
+        hyperfine -N --warmup 3 --runs 30 \
+            "bash -c 'factor < $numbers/$input > /dev/null'" \
+            "bash -c '$bin/factor_stream < $numbers/$input > /dev/null'"
+    done
+else
+    echo "bench/run.sh: no hyperfine in this system's archive, so no timing against GNU factor" >&2
+fi
 "$bin/change_bench"
 "$bin/session_memory"
 "$bin/paste_bench"

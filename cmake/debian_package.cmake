@@ -18,9 +18,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries that the linker sees come from dpkg-shlibdeps; these are loaded at run time:
 # the X11 platform plugin, the SVG icon engine for the window's icon, the window's font, and
-# the toolkit's French texts.
+# the toolkit's French texts. The icon engine left libqt6svg6 for qt6-svg-plugins in Qt 6.7:
+# an older libqt6svg6 holds it, a newer one does not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-dejavu-extra, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-svg-plugins | libqt6svg6 (<< 6.7.2-5~), \
+fonts-dejavu-extra, qt6-translations-l10n")
 # Native on a Wayland session, rather than through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package (scripts/package.sh) and checks it: the files a desktop needs, a
 # program that looks for its libraries nowhere but where the system keeps them, the dependencies
-# that the linker cannot see, and lintian, which must find no error.
+# that the linker cannot see, and lintian, which must find no error and no warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 package=$(scripts/package.sh)
@@ -31,14 +31,16 @@ if readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)'; then
     fail "usr/bin/facteurs looks for libraries beside itself: $(readelf -d "$program" | grep -E 'R(UN)?PATH')"
 fi
 
-depends=$(dpkg-deb --field "$package" Depends)
-for dependency in qt6-qpa-plugins libqt6svg6 fonts-dejavu-extra qt6-translations-l10n \
-    libqt6widgets6 libc6; do
-    grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "does not depend on $dependency"
+# One relation a line; a name given alone matches it with any version.
+depends=$(dpkg-deb --field "$package" Depends | sed 's/, /\n/g')
+for dependency in qt6-qpa-plugins "qt6-svg-plugins | libqt6svg6 (<< 6.7.2-5~)" \
+    fonts-dejavu-extra qt6-translations-l10n libqt6widgets6 libc6; do
+    awk -v d="$dependency" '$0 == d || index($0, d " (") == 1 { found = 1 } END { exit !found }' \
+        <<<"$depends" || fail "does not depend on $dependency"
 done
 [[ $(dpkg-deb --field "$package" Recommends) == qt6-wayland ]] || fail "does not recommend qt6-wayland"
 
-lintian --fail-on error "$package" || fail "lintian found errors"
+lintian --fail-on error,warning "$package" || fail "lintian found errors or warnings"
 
 ((failed == 0)) && echo "$package: the files, the dependencies and lintian are as they should be"
 exit "$failed"

@@ -24,8 +24,10 @@ fi
 # The installed program, in the pristine system, on this X server.
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-trap 'pkill -x facteurs || true; umount "$root/tmp/.X11-unix" "$root/proc"' EXIT
+# Only this program is ended, by its id: other facteurs may run on this machine.
+trap 'kill "${program:-}" 2>/dev/null || true; umount "$root/tmp/.X11-unix" "$root/proc"' EXIT
 chroot "$root" env -i DISPLAY="$DISPLAY" LANG=C PATH=/usr/bin:/bin facteurs >/dev/null 2>&1 &
+program=$! # chroot and env run facteurs in their own process
 window=$(xdotool search --sync --class facteurs | tail -1)
 xdotool windowactivate --sync "$window"
 sleep 1

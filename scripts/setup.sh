@@ -9,20 +9,23 @@
 #   package        the Debian package and its checks        scripts/check_package.sh
 #   bench          the comparisons of bench/run.sh
 #   screen-reader  Orca and a speech server                 scripts/screen_reader.sh
-#   pristine       a Debian made with debootstrap           scripts/pristine_install.sh
+#   pristine       a Debian made with debootstrap           scripts/pristine_install.sh,
+#                                                           scripts/on_pristine_debian.sh
 #   wayland-look   a compositor that leaves the title bar   scripts/type_on_wayland.sh
 #                  to Qt
-# An entry "a|b" takes the first of its packages that is installed, or else the first that the
-# archive offers: package names that differ between Debian releases are listed once so.
+# An entry "a|b" stands for the first of its packages that is installed or that the archive
+# offers, so that one list serves releases whose package names differ; an entry "a|" is a
+# package that set-up goes without where the archive has none.
 # apt's own output goes to a log, shown only if apt fails.
 set -euo pipefail
 
 run=(
     cmake ninja-build g++                 # the build
+    make                                  #   and GCC's link-time optimisation in parallel
     qt6-base-dev                          # Qt Widgets and QtTest, with their platform plugins
     fonts-dejavu-core fonts-dejavu-extra  # DejaVu Sans Condensed, the window's font
     qt6-translations-l10n                 # the toolkit's own texts in French
-    libqt6svg6                            # the window's icon, an SVG
+    "qt6-svg-plugins|libqt6svg6"          # the window's icon, an SVG: its own package from Qt 6.7
 )
 test=(
     libgtest-dev libbenchmark-dev         # the logic tests, and the benchmarks built beside them
@@ -41,7 +44,7 @@ package=(
     dpkg-dev fakeroot file lintian        # the Debian package: its dependencies, its checks
 )
 bench=(
-    hyperfine                             # timing against other factoring tools
+    "hyperfine|"                          # timing against other factoring tools
 )
 screen_reader=(
     orca speech-dispatcher xdotool xclip  # a screen reader, its speech server, a typist, the clipboard
@@ -49,7 +52,7 @@ screen_reader=(
     locales                               # Orca in French
 )
 pristine=(
-    debootstrap xdotool xclip             # a minimal Debian, a typist, the clipboard
+    debootstrap git xdotool xclip         # a minimal Debian, a clone in it, a typist, the clipboard
 )
 wayland_look=(
     weston                                # draws no title bars: Qt draws its own
@@ -85,28 +88,34 @@ apt() {
     fi
 }
 
+offered() {
+    [[ -n $(apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: //p' | grep -v '(none)') ]]
+}
+
+# The first alternative that is installed or offered, in the order given: a newer name that
+# the archive offers wins over an older one that is installed but no longer does the job.
+# Returns 1 when apt knows none of them.
+choose() {
+    for package in "$@"; do
+        installed "$package" && choice= && return
+        offered "$package" && choice=$package && return
+    done
+    return 1
+}
+
 updated=false
 missing=()
 for entry in "${wanted[@]}"; do
     IFS='|' read -ra choices <<<"$entry"
-    choice=
-    for package in "${choices[@]}"; do
-        installed "$package" && choice=installed && break
-    done
-    [[ -n $choice ]] && continue
-    if ((${#choices[@]} > 1)) && ! $updated; then
-        apt apt-get update
-        updated=true
-    fi
-    choice=${choices[0]}
-    for package in "${choices[@]}"; do
-        if [[ -n $(apt-cache policy "$package" 2>/dev/null | sed -n 's/^ *Candidate: //p' |
-            grep -v '(none)') ]]; then
-            choice=$package
-            break
+    if ! choose "${choices[@]}"; then
+        # apt's lists are missing or old: read them afresh once, then ask again.
+        $updated || { apt apt-get update && updated=true; }
+        if ! choose "${choices[@]}"; then
+            [[ $entry == *'|' ]] && continue
+            choice=${choices[0]} # apt then says that it has none
         fi
-    done
-    [[ " ${missing[*]} " == *" $choice "* ]] || missing+=("$choice")
+    fi
+    [[ -z $choice || " ${missing[*]} " == *" $choice "* ]] || missing+=("$choice")
 done
 ((${#missing[@]} == 0)) && exit 0
 
