@@ -9,6 +9,7 @@
 #   bench          the comparisons of bench/run.sh
 #   screen-reader  Orca and a speech server                 scripts/screen_reader.sh
 #   pristine       a Debian made with debootstrap           scripts/pristine_install.sh
+#   windows        Qt and the program built for Windows     scripts/windows.sh
 # An entry "a|b" takes the first of its packages that is installed, or else the first that the
 # archive offers: package names that differ between Debian releases are listed once so.
 # apt's own output goes to a log, shown only if apt fails.
@@ -42,11 +43,23 @@ screen_reader=(
 pristine=(
     debootstrap xdotool xclip             # a minimal Debian, a typist, the clipboard
 )
+windows=(
+    g++-mingw-w64-x86-64-posix            # the cross compiler, with POSIX threads as Qt needs
+    dpkg-dev                              # apt-get source, for Debian's own Qt source
+    perl python3                          # Qt's build
+    librsvg2-bin icoutils                 # the icon of the .exe, from the SVG
+    googletest                            # GoogleTest's source, built for Windows
+    wine wine64                           # the tests and the window under Wine
+    xvfb xauth openbox x11-utils          #   on an X server of their own
+    dbus-daemon at-spi2-core
+    xdotool imagemagick                   # typing into the window, and a screenshot
+    nsis zip                              # the installer and the portable zip
+)
 
 wanted=()
 for group in "$@"; do
     case $group in
-    run | test | fuzz | package | bench | screen-reader | pristine)
+    run | test | fuzz | package | bench | screen-reader | pristine | windows)
         declare -n entries=${group//-/_}
         wanted+=("${entries[@]}")
         unset -n entries
