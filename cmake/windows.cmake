@@ -32,9 +32,15 @@ find_file(FACTEURS_FONT DejaVuSansCondensed.ttf REQUIRED NO_CMAKE_FIND_ROOT_PATH
           PATHS /usr/share/fonts/truetype/dejavu)
 find_file(FACTEURS_QTBASE_FR qtbase_fr.qm REQUIRED NO_CMAKE_FIND_ROOT_PATH
           PATHS /usr/share/qt6/translations)
-cmake_path(GET FACTEURS_FONT PARENT_PATH fonts)
+# Debian's Python, the one with fontTools.
+find_program(DEBIAN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(font ${CMAKE_CURRENT_BINARY_DIR}/fonts/DejaVuSansCondensed.ttf)
+add_custom_command(OUTPUT ${font}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fonts
+    COMMAND ${DEBIAN_PYTHON3} ${PROJECT_SOURCE_DIR}/cmake/font_named_by_family.py ${FACTEURS_FONT} ${font}
+    DEPENDS ${FACTEURS_FONT} ${PROJECT_SOURCE_DIR}/cmake/font_named_by_family.py VERBATIM)
+qt_add_resources(window windows_font PREFIX /fonts BASE ${CMAKE_CURRENT_BINARY_DIR}/fonts FILES ${font})
 cmake_path(GET FACTEURS_QTBASE_FR PARENT_PATH translations)
-qt_add_resources(window windows_font PREFIX /fonts BASE ${fonts} FILES ${FACTEURS_FONT})
 qt_add_resources(window windows_translations PREFIX /translations BASE ${translations}
                  FILES ${FACTEURS_QTBASE_FR})
 
@@ -54,5 +60,7 @@ function(add_windows_window_test target)
     add_test(NAME ${target} COMMAND ${target} -platform offscreen)
     if(test_DESKTOP)
         add_test(NAME ${target}_on_wine_desktop COMMAND ${target} -platform windows)
+        # One desktop for all: one window test at a time has the keyboard.
+        set_tests_properties(${target}_on_wine_desktop PROPERTIES RESOURCE_LOCK wine_desktop)
     endif()
 endfunction()

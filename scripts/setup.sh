@@ -48,6 +48,7 @@ windows=(
     dpkg-dev                              # apt-get source, for Debian's own Qt source
     perl python3                          # Qt's build
     librsvg2-bin icoutils                 # the icon of the .exe, from the SVG
+    python3-fonttools                     # the window's font, named for Windows
     googletest                            # GoogleTest's source, built for Windows
     wine wine64                           # the tests and the window under Wine
     xvfb xauth openbox x11-utils          #   on an X server of their own

@@ -60,6 +60,7 @@ EOF
 
 build_qt() {
     echo "Building Qt $qt_version for Windows into $qt (once)"
+    local start=$SECONDS
     rm -rf "$qt"
     mkdir -p "$qt"
     # Qt's own toolchain file loads this one, by its path: a copy in the cache outlives the
@@ -84,6 +85,7 @@ build_qt() {
         cmake --build "$scratch/googletest" --target install >>"$scratch/googletest.log" 2>&1 ||
         { cat "$scratch/googletest.log" >&2; exit 1; }
     touch "$qt/.complete"
+    echo "Qt built in $((SECONDS - start)) s"
 }
 [[ -e $qt/.complete ]] || build_qt
 
@@ -97,9 +99,10 @@ cmake --build "$build"
 
 # The tests under Wine, in a Wine prefix of their own, on an X server of their own. Wine hands
 # a Windows program the variables of the registry's user environment, not the QT_ ones of the
-# shell: QtTest's time limit for one test function goes there, for the million-change session.
-# Fontconfig gets an empty configuration, so that Wine finds none of this system's fonts: the
-# window has only those that Windows has, and those it brings.
+# shell, so these go there: QtTest's time limit for one test function, for the million-change
+# session; and Qt's log on the standard streams, which it otherwise sends to a debugger when
+# there is no console. Fontconfig gets an empty configuration, so that Wine finds none of this
+# system's fonts: the window has only those that Windows has, and those it brings.
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 export FONTCONFIG_FILE=$scratch/fonts.conf
 echo '<fontconfig></fontconfig>' >"$FONTCONFIG_FILE"
@@ -107,6 +110,7 @@ cat >"$scratch/tests.sh" <<EOF
 set -euo pipefail
 wineboot --init
 wine reg add 'HKCU\\Environment' /v QTEST_FUNCTION_TIMEOUT /d 1800000 /f >/dev/null
+wine reg add 'HKCU\\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
 wineserver --wait
 status=0
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=\$?

@@ -6,9 +6,11 @@
 namespace runtime {
 
 void addBuiltInFonts() {
-    for (QDirIterator files(QStringLiteral(":/fonts"), QDir::Files); files.hasNext();)
-        if (QFontDatabase::addApplicationFont(files.next()) < 0)
-            qWarning("The built-in font %s could not be read", qPrintable(files.filePath()));
+    for (QDirIterator files(QStringLiteral(":/fonts"), QDir::Files); files.hasNext();) {
+        const QString file = files.next();
+        if (QFontDatabase::addApplicationFont(file) < 0)
+            qWarning("The built-in font %s could not be read", qPrintable(file));
+    }
 }
 
 } // namespace runtime
