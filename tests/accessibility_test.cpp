@@ -80,8 +80,8 @@ void AccessibilityTest::initTestCase() {
 
 void AccessibilityTest::init() {
     if (QByteArray(QTest::currentTestFunction()).contains("Announced") && !QAccessible::isActive())
-        QSKIP("No accessibility bridge on this platform: the announcements are tested on the X "
-              "server");
+        QSKIP("No accessibility bridge on this platform (offscreen, or Windows with no UI "
+              "Automation client, as under Wine): the announcements are tested on the X server");
     driver = std::make_unique<Form1Driver>();
     QVERIFY2(driver->isActive(), qPrintable(QGuiApplication::platformName()));
     pause();
