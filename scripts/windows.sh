@@ -24,8 +24,10 @@ toolchain=cmake/mingw-w64-x86_64.cmake
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 compiler=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev)
 gtest_version=$(dpkg-query -W -f='${Version}' googletest)
-key=$({ printf '%s\n' "$qt_version" "${qt_options[@]}" "$compiler" "$gtest_version"; cat "$toolchain"; } |
-    sha256sum | cut -c1-12)
+key=$({
+    printf '%s\n' "$qt_version" "${qt_options[@]}" "$compiler" "$gtest_version"
+    cat "$toolchain"
+} | sha256sum | cut -c1-12)
 qt=${XDG_CACHE_HOME:-$HOME/.cache}/facteurs/qt-${qt_version//[^0-9A-Za-z.]/_}-mingw-$key
 gtest=$qt/googletest
 
@@ -43,8 +45,8 @@ fetch_qt_source() {
     local uri=${origin% *} dist=${origin#* }
     local apt=$scratch/apt
     mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri ${dist%%/*} ${dist#*/}" \
-        >"$apt/sources.list"
+    local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+    echo "deb-src [signed-by=$keyring] $uri ${dist%%/*} ${dist#*/}" >"$apt/sources.list"
     cat >"$apt/apt.conf" <<EOF
 Dir::Etc::SourceList "$apt/sources.list";
 Dir::Etc::SourceParts "$apt/sources.list.d";
@@ -80,14 +82,20 @@ build_qt() {
         cmake --install .
     ) >"$scratch/qt-build.log" 2>&1 || { tail -n 60 "$scratch/qt-build.log" >&2; exit 1; }
     # GoogleTest for the logic tests, from Debian's source, with the same compiler.
-    cmake -S /usr/src/googletest -B "$scratch/googletest" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$qt/mingw-w64-x86_64.cmake" -DCMAKE_INSTALL_PREFIX="$gtest" >"$scratch/googletest.log" 2>&1 &&
-        cmake --build "$scratch/googletest" --target install >>"$scratch/googletest.log" 2>&1 ||
-        { cat "$scratch/googletest.log" >&2; exit 1; }
+    (
+        cmake -S /usr/src/googletest -B "$scratch/googletest" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_TOOLCHAIN_FILE="$qt/mingw-w64-x86_64.cmake" -DCMAKE_INSTALL_PREFIX="$gtest"
+        cmake --build "$scratch/googletest" --target install
+    ) >"$scratch/googletest.log" 2>&1 || { cat "$scratch/googletest.log" >&2; exit 1; }
     touch "$qt/.complete"
     echo "Qt built in $((SECONDS - start)) s"
 }
+# One build of a Qt at a time: another run waits for it, then uses it.
+mkdir -p "$(dirname "$qt")"
+exec 9>"$qt.lock"
+flock 9
 [[ -e $qt/.complete ]] || build_qt
+flock -u 9
 
 # The program and its tests, for Windows.
 build=build-windows
@@ -97,17 +105,18 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$build"
 
-# The tests under Wine, in a Wine prefix of their own, on an X server of their own. Wine hands
-# a Windows program the variables of the registry's user environment, not the QT_ ones of the
-# shell, so these go there: QtTest's time limit for one test function, for the million-change
-# session; and Qt's log on the standard streams, which it otherwise sends to a debugger when
-# there is no console. Fontconfig gets an empty configuration, so that Wine finds none of this
-# system's fonts: the window has only those that Windows has, and those it brings.
+# The tests under Wine, in a Wine prefix of their own (without the .NET and HTML engines, which
+# Wine would offer to download), on an X server of their own. Wine hands a Windows program the
+# variables of the registry's user environment, not the QT_ ones of the shell, so these go there:
+# QtTest's time limit for one test function, for the million-change session; and Qt's log on
+# the standard streams, which it otherwise sends to a debugger when there is no console.
+# Fontconfig gets an empty configuration, so that Wine finds none of this system's fonts: the
+# window has only those that Windows has, and those it brings.
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
-export FONTCONFIG_FILE=$scratch/fonts.conf
-echo '<fontconfig></fontconfig>' >"$FONTCONFIG_FILE"
+echo '<fontconfig></fontconfig>' >"$scratch/fonts.conf"
 cat >"$scratch/tests.sh" <<EOF
 set -euo pipefail
+export FONTCONFIG_FILE=$scratch/fonts.conf
 wineboot --init
 wine reg add 'HKCU\\Environment' /v QTEST_FUNCTION_TIMEOUT /d 1800000 /f >/dev/null
 wine reg add 'HKCU\\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
@@ -122,4 +131,5 @@ scripts/on_x_server.sh bash "$scratch/tests.sh"
 # The download.
 cmake --build "$build" --target package >"$scratch/package.log" 2>&1 ||
     { cat "$scratch/package.log" >&2; exit 1; }
-echo "Windows download: $build/facteurs-*-win64.zip, installer: $build/facteurs-*-win64.exe"
+echo "The Windows download: $(ls "$build"/facteurs-*-win64.zip), and its installer:" \
+    "$(ls "$build"/facteurs-*-win64.exe)"
