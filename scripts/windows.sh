@@ -97,8 +97,10 @@ flock 9
 [[ -e $qt/.complete ]] || build_qt
 flock -u 9
 
-# The program and its tests, for Windows.
+# The program and its tests, for Windows. A build folder made with another Qt is made anew: CMake
+# reads a toolchain file only when it first configures a folder.
 build=build-windows
+grep -qsxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$build/CMakeCache.txt" || rm -rf "$build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DGTest_DIR="$gtest/lib/cmake/GTest" -DFACTEURS_BENCH=OFF \
@@ -123,7 +125,8 @@ wine reg add 'HKCU\\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
 wineserver --wait
 status=0
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=\$?
-wineserver --kill
+# Ends what the tests left running under Wine, if Wine has not already ended on its own.
+wineserver --kill 2>/dev/null || true
 exit \$status
 EOF
 scripts/on_x_server.sh bash "$scratch/tests.sh"
