@@ -54,7 +54,7 @@ windows=(
     xvfb xauth openbox x11-utils          #   on an X server of their own
     dbus-daemon at-spi2-core
     xdotool imagemagick                   # typing into the window, and a screenshot
-    nsis zip                              # the installer and the portable zip
+    nsis zip unzip                        # the installer and the portable zip, checked
 )
 
 wanted=()

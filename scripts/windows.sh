@@ -120,13 +120,16 @@ cat >"$scratch/tests.sh" <<EOF
 set -euo pipefail
 export FONTCONFIG_FILE=$scratch/fonts.conf
 wineboot --init
-wine reg add 'HKCU\\Environment' /v QTEST_FUNCTION_TIMEOUT /d 1800000 /f >/dev/null
-wine reg add 'HKCU\\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
 wineserver --wait
+# One Wine server for the whole run, its services started here once, with their output going
+# nowhere: started by a test, they would hold its output open, and CTest, waiting for it, would
+# count the test as lasting until Wine ended.
+wineserver --persistent
+wine reg add 'HKCU\\Environment' /v QTEST_FUNCTION_TIMEOUT /d 1800000 /f >/dev/null 2>&1
+wine reg add 'HKCU\\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null 2>&1
 status=0
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=\$?
-# Ends what the tests left running under Wine, if Wine has not already ended on its own.
-wineserver --kill 2>/dev/null || true
+wineserver --kill
 exit \$status
 EOF
 scripts/on_x_server.sh bash "$scratch/tests.sh"
@@ -134,5 +137,12 @@ scripts/on_x_server.sh bash "$scratch/tests.sh"
 # The download.
 cmake --build "$build" --target package >"$scratch/package.log" 2>&1 ||
     { cat "$scratch/package.log" >&2; exit 1; }
-echo "The Windows download: $(ls "$build"/facteurs-*-win64.zip), and its installer:" \
-    "$(ls "$build"/facteurs-*-win64.exe)"
+zip=$(ls "$build"/facteurs-*-win64.zip)
+# A portable program: it needs no DLL but Windows' own, none of MinGW's (lib*.dll) or Qt's.
+unzip -q -o "$zip" -d "$scratch/download"
+program=$(find "$scratch/download" -name facteurs.exe)
+if x86_64-w64-mingw32-objdump -p "$program" | grep -E 'DLL Name: (lib|Qt6)'; then
+    echo "windows.sh: facteurs.exe needs the DLLs above, which Windows does not have" >&2
+    exit 1
+fi
+echo "The Windows download: $zip, and its installer: $(ls "$build"/facteurs-*-win64.exe)"
