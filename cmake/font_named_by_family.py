@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 """Copies a font without its typographic family and subfamily names (name IDs 16 and 17).
 
-A font of a wider family, such as DejaVu Sans Condensed of DejaVu Sans, names both: on Linux
-fontconfig answers to either, but on Windows GDI knows the face only by its family (ID 1), while
-Qt's font database there registers it under the typographic family (ID 16) and then asks GDI for
-a font that GDI does not have. With ID 1 alone, both name it alike.
+A work-around for Qt 6.4's GDI font database on Windows (QWindowsFontDatabase::
+addApplicationFont, Qt 6.4.2): it registers a font added by the program under the font's
+typographic family, here "DejaVu Sans", then asks GDI for a font by that name, while GDI knows
+the face only by its family, "DejaVu Sans Condensed" (ID 1), and draws another font instead.
+Seen under Wine 8.0 with the font left whole: in window_tests_on_wine_desktop the label
+"Nombre à décomposer :" needs 138 pixels of its 121, in a font Qt calls "DejaVu Sans". With ID 1
+alone, GDI and Qt name the face alike, and the window asks for it by that name.
 
 usage: font_named_by_family.py SOURCE DESTINATION
 """

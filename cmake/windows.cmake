@@ -34,12 +34,15 @@ find_file(FACTEURS_QTBASE_FR qtbase_fr.qm REQUIRED NO_CMAKE_FIND_ROOT_PATH
           PATHS /usr/share/qt6/translations)
 # Debian's Python, the one with fontTools.
 find_program(DEBIAN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+# Under the one family name that both GDI and Qt know it by: see the script.
+set(renamer ${PROJECT_SOURCE_DIR}/cmake/font_named_by_family.py)
 set(font ${CMAKE_CURRENT_BINARY_DIR}/fonts/DejaVuSansCondensed.ttf)
 add_custom_command(OUTPUT ${font}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fonts
-    COMMAND ${DEBIAN_PYTHON3} ${PROJECT_SOURCE_DIR}/cmake/font_named_by_family.py ${FACTEURS_FONT} ${font}
-    DEPENDS ${FACTEURS_FONT} ${PROJECT_SOURCE_DIR}/cmake/font_named_by_family.py VERBATIM)
-qt_add_resources(window windows_font PREFIX /fonts BASE ${CMAKE_CURRENT_BINARY_DIR}/fonts FILES ${font})
+    COMMAND ${DEBIAN_PYTHON3} ${renamer} ${FACTEURS_FONT} ${font}
+    DEPENDS ${FACTEURS_FONT} ${renamer} VERBATIM)
+qt_add_resources(window windows_font PREFIX /fonts BASE ${CMAKE_CURRENT_BINARY_DIR}/fonts
+                 FILES ${font})
 cmake_path(GET FACTEURS_QTBASE_FR PARENT_PATH translations)
 qt_add_resources(window windows_translations PREFIX /translations BASE ${translations}
                  FILES ${FACTEURS_QTBASE_FR})

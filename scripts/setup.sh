@@ -46,14 +46,13 @@ pristine=(
 windows=(
     g++-mingw-w64-x86-64-posix            # the cross compiler, with POSIX threads as Qt needs
     dpkg-dev                              # apt-get source, for Debian's own Qt source
-    perl python3                          # Qt's build
+    perl                                  # Qt's build
     librsvg2-bin icoutils                 # the icon of the .exe, from the SVG
     python3-fonttools                     # the window's font, named for Windows
     googletest                            # GoogleTest's source, built for Windows
     wine wine64                           # the tests and the window under Wine
     xvfb xauth openbox x11-utils          #   on an X server of their own
     dbus-daemon at-spi2-core
-    xdotool imagemagick                   # typing into the window, and a screenshot
     nsis zip unzip                        # the installer and the portable zip, checked
 )
 
