@@ -13,6 +13,7 @@
 #                                                           scripts/on_pristine_debian.sh
 #   wayland-look   a compositor that leaves the title bar   scripts/type_on_wayland.sh
 #                  to Qt
+#   windows        Qt and the program built for Windows     scripts/windows.sh
 # An entry "a|b" stands for the first of its packages that is installed or that the archive
 # offers, so that one list serves releases whose package names differ; an entry "a|" is a
 # package that set-up goes without where the archive has none.
@@ -57,11 +58,23 @@ pristine=(
 wayland_look=(
     weston                                # draws no title bars: Qt draws its own
 )
+windows=(
+    g++-mingw-w64-x86-64-posix            # the cross compiler, with POSIX threads as Qt needs
+    dpkg-dev                              # apt-get source, for Debian's own Qt source
+    perl                                  # Qt's build
+    librsvg2-bin icoutils                 # the icon of the .exe, from the SVG
+    python3-fonttools                     # the window's font, named for Windows
+    googletest                            # GoogleTest's source, built for Windows
+    wine wine64                           # the tests and the window under Wine
+    xvfb xauth openbox x11-utils          #   on an X server of their own
+    dbus-daemon at-spi2-core
+    nsis zip unzip                        # the installer and the portable zip, checked
+)
 
 wanted=()
 for group in "$@"; do
     case $group in
-    run | test | fuzz | package | bench | screen-reader | pristine | wayland-look)
+    run | test | fuzz | package | bench | screen-reader | pristine | wayland-look | windows)
         declare -n entries=${group//-/_}
         wanted+=("${entries[@]}")
         unset -n entries

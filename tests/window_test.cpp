@@ -56,6 +56,7 @@ private slots:
     void theContextMenusAreFrench_data();
     void theContextMenusAreFrench();
     void showsItsIconAndTellsTheDesktopWhoItIs();
+    void drawsItsTextsInItsOwnFont();
     void contrastIsMeasuredAsWcagDoes_data();
     void contrastIsMeasuredAsWcagDoes();
     void theMessageIsLegibleInLightAndDarkThemes();
@@ -405,6 +406,13 @@ void WindowTest::theContextMenusAreFrench() {
 void WindowTest::showsItsIconAndTellsTheDesktopWhoItIs() {
     QCOMPARE(QGuiApplication::desktopFileName(), QLatin1String(applicationId));
     QVERIFY(!window->windowIcon().pixmap(48).isNull());
+}
+
+// The layout is measured for this font: where the system has none, the program brings its own.
+void WindowTest::drawsItsTextsInItsOwnFont() {
+    for (const char* name : {"Label", "Nb", "Result", "Erreur"})
+        QCOMPARE(QFontInfo(window->findChild<QWidget*>(name)->font()).family(),
+                 QStringLiteral("DejaVu Sans Condensed"));
 }
 
 void WindowTest::contrastIsMeasuredAsWcagDoes_data() {

@@ -1,11 +1,13 @@
 #include "application.h"
 
 #include "accessibility.h"
+#include "fonts.h"
 #include "form1.h"
 #include "quiet_caret.h"
 #include "translations.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QIcon>
 
 #include <cstdio>
@@ -26,6 +28,15 @@ void sayWhatFailedToStart(QtMsgType type, const QMessageLogContext& context,
     }
 }
 
+// The program's own copy of its icon: the SVG, and where the toolkit draws no SVG, the same
+// drawn at fixed sizes beside it.
+QIcon builtInIcon() {
+    QIcon icon;
+    for (QDirIterator files(QStringLiteral(":/icons"), QDir::Files); files.hasNext();)
+        icon.addFile(files.next());
+    return icon;
+}
+
 } // namespace
 
 void sayWhenThereIsNoDesktop() {
@@ -36,10 +47,9 @@ void setUpApplication() {
     qInstallMessageHandler(nullptr);
     QGuiApplication::setDesktopFileName(QLatin1String(applicationId));
     // The theme's icon where the program is installed, its own copy where it is not.
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        QLatin1String(applicationId),
-        QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(applicationId)))));
+    QApplication::setWindowIcon(QIcon::fromTheme(QLatin1String(applicationId), builtInIcon()));
     runtime::loadToolkitTranslations(QLocale(QLocale::French, QLocale::France));
+    runtime::addBuiltInFonts();
     runtime::installAccessibility<Form1>();
     runtime::reportOnlyFocusedCarets();
 }

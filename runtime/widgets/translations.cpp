@@ -10,8 +10,11 @@ namespace runtime {
 
 void loadToolkitTranslations(const QLocale& language) {
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const auto load = [&](const QString& folder) {
+        return translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
+    };
+    if (!load(QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        !load(QStringLiteral(":/translations")))
         return;
     translator->setParent(QCoreApplication::instance());
     QCoreApplication::installTranslator(translator.release());

@@ -7,8 +7,10 @@
 
 namespace runtime {
 
-// Loads Qt's catalogue for the language from Qt's translations folder. Without it, the
-// toolkit's texts stay in English: a missing catalogue is no reason not to start.
+// Loads Qt's catalogue for the language from Qt's translations folder, or else the copy built
+// into the program's resources under :/translations, where the system has none (Windows).
+// Without either, the toolkit's texts stay in English: a missing catalogue is no reason not to
+// start.
 void loadToolkitTranslations(const QLocale& language);
 
 } // namespace runtime
