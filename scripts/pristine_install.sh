@@ -7,12 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD/build-pristine
 if [[ ${1:-} != --on-x-server ]]; then
-    scripts/setup.sh run test package pristine
-    scripts/build.sh build >/dev/null
-    cmake --build build --target package >/dev/null
+    scripts/setup.sh pristine
+    package=$(scripts/package.sh)
     [[ -x $root/usr/bin/apt-get ]] ||
         debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >/dev/null
-    cp build/facteurs_*.deb "$root/tmp/facteurs.deb"
+    cp "$package" "$root/tmp/facteurs.deb"
     mountpoint -q "$root/proc" || mount -t proc proc "$root/proc"
     chroot "$root" sh -c 'apt-get update -qq &&
         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/facteurs.deb >/dev/null'
