@@ -2,23 +2,17 @@
 // AjouterResultat and the event processing that follows, against the length of the log
 // already in the results box.
 
-#include "form1.h"
-#include "offscreen_main.h"
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTest>
+#include "bench/offscreen_main.h"
+#include "tests/form1_driver.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void OneChange(benchmark::State& state) {
-    Form1 window;
-    window.show();
-    auto* const nb = window.findChild<QLineEdit*>("Nb");
-    auto* const result = window.findChild<QPlainTextEdit*>("Result");
+    const Form1Driver window;
+    QLineEdit* const nb = window.nb();
+    QPlainTextEdit* const result = window.result();
 
     QString log;
     for (auto line = state.range(0); line > 0; --line)

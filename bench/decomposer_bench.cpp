@@ -1,8 +1,8 @@
 // Decomposer against the literal trial division it replaces, on the slowest inputs of the
 // whole range and on a stream of consecutive numbers.
 
-#include "fonctions.h"
-#include "literal_decomposer.h"
+#include "factorisation/fonctions.h"
+#include "tests/literal_decomposer.h"
 
 #include <benchmark/benchmark.h>
 

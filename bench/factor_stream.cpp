@@ -3,8 +3,8 @@
 // streams with other factoring tools. Lines that hold no number from 0 to 2147483647 are
 // skipped. Not part of the program.
 
-#include "conversions.h"
-#include "fonctions.h"
+#include "factorisation/fonctions.h"
+#include "runtime/conversions.h"
 
 #include <charconv>
 #include <cstdio>

@@ -6,14 +6,8 @@
 //   - one change, a digit typed, with a text of the box's full length in it;
 //   - what the idle window costs, in CPU seconds per second, with that text in the focused box.
 
-#include "form1.h"
-#include "offscreen_main.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTest>
+#include "bench/offscreen_main.h"
+#include "tests/form1_driver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,17 +28,16 @@ QString pageOfText(qsizetype size, bool words = true) {
 
 struct Window {
     Window() {
-        window.show();
         nb->setFocus();
         QApplication::processEvents();
     }
     void settle() {
-        window.repaint();
+        driver.window->repaint();
         QApplication::processEvents();
     }
 
-    Form1 window;
-    QLineEdit* const nb = window.findChild<QLineEdit*>("Nb");
+    const Form1Driver driver;
+    QLineEdit* const nb = driver.nb();
 };
 
 void PasteAMegabyte(benchmark::State& state) {
@@ -90,7 +83,12 @@ void IdleWithAFullBox(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(PasteAMegabyte)->ArgName("words")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PasteAMegabyte)
+    ->ArgName("words")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(ChangeWithAFullBox)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(IdleWithAFullBox)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -2,12 +2,9 @@
 // process's peak resident memory, whole and per line of log, against the same process before
 // the first change.
 
-#include "form1.h"
+#include "tests/form1_driver.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <sys/resource.h>
 
@@ -26,11 +23,10 @@ long peakResidentKilobytes() {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
-    Form1 window;
-    window.show();
+    const Form1Driver window;
     QApplication::processEvents();
-    auto* const nb = window.findChild<QLineEdit*>("Nb");
-    const auto* const result = window.findChild<QPlainTextEdit*>("Result");
+    QLineEdit* const nb = window.nb();
+    const QPlainTextEdit* const result = window.result();
 
     constexpr int changes = 1'000'000;
     const long before = peakResidentKilobytes();

@@ -6,13 +6,10 @@
 //   - one character's place beyond the end of the text, the whole of what a call for
 //     offsets far past the end costs the program a character.
 
-#include "application.h"
-#include "form1.h"
-#include "offscreen_main.h"
+#include "bench/offscreen_main.h"
+#include "tests/form1_driver.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +18,6 @@ namespace {
 struct Window {
     explicit Window(int characters) {
         nb->setText(QString(characters, QLatin1Char('7')));
-        window.show();
         nb->setFocus();
         QApplication::processEvents();
     }
@@ -30,8 +26,8 @@ struct Window {
         return QAccessible::queryAccessibleInterface(nb)->textInterface();
     }
 
-    Form1 window;
-    QLineEdit* const nb = window.findChild<QLineEdit*>("Nb");
+    const Form1Driver driver;
+    QLineEdit* const nb = driver.nb();
 };
 
 // Each time for a new text, as after a change: the measures that the box's interface keeps for a
@@ -76,5 +72,5 @@ BENCHMARK(ExtentsOfTheWholeText)
 BENCHMARK(PlaceBeyondTheEnd);
 
 int main(int argc, char* argv[]) {
-    return runOffscreenBenchmarks(argc, argv, setUpApplication);
+    return runOffscreenBenchmarks(argc, argv, Form1Driver::setUpOnce);
 }

@@ -3,7 +3,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME facteurs)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Named as Debian names a package file, here where scripts can learn it (see build_facts.sh.in).
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(CPACK_DEBIAN_FILE_NAME ${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_${architecture}.deb)
+set(FACTEURS_PACKAGE ${CMAKE_BINARY_DIR}/${CPACK_DEBIAN_FILE_NAME})
 set(CPACK_PACKAGE_CONTACT "The facteurs developers <facteurs@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "decompose whole numbers into prime factors as you type")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION

@@ -17,6 +17,8 @@ set(CPACK_PACKAGE_NAME facteurs)
 set(CPACK_PACKAGE_VENDOR "The facteurs developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Décomposition en facteurs premiers")
 set(CPACK_PACKAGE_FILE_NAME facteurs-${PROJECT_VERSION}-win64)
+# The portable download; the installer is beside it, named the same, with .exe.
+set(FACTEURS_PACKAGE ${CMAKE_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.zip)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Facteurs)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)

@@ -1,15 +1,13 @@
-#include "fonctions.h"
+#include "factorisation/fonctions.h"
 
-#include "conversions.h"
-#include "odd_primes.h"
-#include "primality.h"
+#include "factorisation/odd_primes.h"
+#include "factorisation/primality.h"
+#include "runtime/conversions.h"
 
 #include <bit>
 
 namespace Fonctions {
 namespace {
-
-constexpr std::string_view separator = " ; ";
 
 // Below this, trying the few primes up to the square root costs less than a primality test.
 constexpr std::uint32_t worthAPrimalityTest = 1u << 24;
@@ -26,24 +24,18 @@ std::uint32_t wholeSquareRoot(std::uint32_t n) {
 // twos are shifted out at once, then only odd primes are tried, by multiplication (see
 // odd_primes.h), and only while their square is at most what is left and what is left is not
 // known to be prime (see primality.h). What is left after that is 1 or a prime, which trial
-// division up to the bound would have found, with its separator, exactly when it is at most
-// the bound.
-std::string Decomposer(std::int32_t& n) {
+// division up to the bound would have divided out exactly when it is at most the bound.
+Factors factorsOf(std::int32_t n) {
     const std::int32_t bound = runtime::toInt32(runtime::integerPart(runtime::squareRoot(n)) + 1.0);
-    std::string list;
+    Factors factors;
     if (n < 2)
-        return list;
+        return factors;
 
     auto left = static_cast<std::uint32_t>(n);
-    const auto appendFactor = [&list](std::uint32_t factor) {
-        runtime::appendNumberText(list, factor);
-        list += separator;
-    };
-
     const int twos = std::countr_zero(left);
     left >>= twos;
     for (int i = 0; i < twos; ++i)
-        appendFactor(2);
+        factors.addDivided(2);
 
     // left stays odd from here on, as isPrime needs.
     const auto leftIsPrime = [&left] {
@@ -57,7 +49,7 @@ std::string Decomposer(std::int32_t& n) {
                 continue;
             do {
                 left *= p->inverse;
-                appendFactor(p->prime);
+                factors.addDivided(p->prime);
             } while (left * p->inverse <= p->largestQuotient);
             if (leftIsPrime())
                 break;
@@ -65,18 +57,34 @@ std::string Decomposer(std::int32_t& n) {
         }
     }
 
-    if (left > static_cast<std::uint32_t>(bound)) {
-        runtime::appendNumberText(list, left);
-        n = static_cast<std::int32_t>(left);
-        return list;
+    if (left > static_cast<std::uint32_t>(bound))
+        factors.addLeftOver(left);
+    else if (left > 1)
+        factors.addDivided(left);
+    return factors;
+}
+
+std::string factorList(const Factors& factors) {
+    std::string list;
+    for (const std::uint32_t factor : factors.divided()) {
+        runtime::appendNumberText(list, factor);
+        list += separator;
     }
-    if (left > 1)
-        appendFactor(left);
-    n = 1;
+    if (const auto leftOver = factors.leftOver())
+        runtime::appendNumberText(list, *leftOver);
     return list;
 }
 
-void AjouterResultat(runtime::TextBox& Result, std::string_view line) {
+std::string Decomposer(std::int32_t& n) {
+    const Factors factors = factorsOf(n);
+    if (const auto leftOver = factors.leftOver())
+        n = static_cast<std::int32_t>(*leftOver);
+    else if (n > 1)
+        n = 1;
+    return factorList(factors);
+}
+
+void AjouterResultat(runtime::LogTextBox& Result, std::string_view line) {
     std::string front(line);
     front += runtime::crlf;
     Result.insertAtStart(front);

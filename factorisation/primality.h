@@ -7,7 +7,7 @@
 // composite number that small is a strong probable prime to all three. The arithmetic
 // modulo n is Montgomery's, with R = 2^32, so that no step divides.
 
-#include "odd_primes.h"
+#include "factorisation/odd_primes.h"
 
 #include <array>
 #include <bit>

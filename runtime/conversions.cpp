@@ -1,6 +1,6 @@
-#include "conversions.h"
+#include "runtime/conversions.h"
 
-#include "runtime_error.h"
+#include "runtime/runtime_error.h"
 
 #include <algorithm>
 #include <array>
@@ -11,10 +11,6 @@
 
 namespace runtime {
 namespace {
-
-constexpr auto negativeNumber = "Un nombre négatif n'a pas de décomposition";
-constexpr auto tooLarge = "Le plus grand nombre accepté est 2147483647";
-constexpr auto notANumber = "Ce n'est pas un nombre";
 
 // Reads a number off the front of a text, skipping blanks before every character it takes.
 class Scanner {
@@ -145,17 +141,17 @@ double textToNumber(std::string_view text) noexcept {
 std::int32_t toInt32(double value) {
     const double rounded = std::round(value);
     if (std::isnan(rounded))
-        throw RuntimeError(notANumber);
+        throw RuntimeError(RuntimeError::Kind::NotANumber);
     if (rounded < -2147483648.0)
-        throw RuntimeError(negativeNumber);
+        throw RuntimeError(RuntimeError::Kind::BelowRange);
     if (rounded > 2147483647.0)
-        throw RuntimeError(tooLarge);
+        throw RuntimeError(RuntimeError::Kind::AboveRange);
     return static_cast<std::int32_t>(rounded);
 }
 
 double squareRoot(double value) {
     if (value < 0)
-        throw RuntimeError(negativeNumber);
+        throw RuntimeError(RuntimeError::Kind::NegativeArgument);
     return std::sqrt(value);
 }
 

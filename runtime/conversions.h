@@ -25,8 +25,6 @@
 
 namespace runtime {
 
-inline constexpr std::int32_t largestNumber = 2147483647;
-
 double textToNumber(std::string_view text) noexcept;
 
 std::int32_t toInt32(double value);

@@ -4,7 +4,7 @@
 // error abandons the handler at the failing operation, so nothing after it runs, and the
 // dispatch hands the error back for the window to report. The program goes on.
 
-#include "runtime_error.h"
+#include "runtime/runtime_error.h"
 
 #include <concepts>
 #include <optional>

@@ -1,17 +1,33 @@
 #pragma once
 
-// The one error that the run-time operations raise. The program's own code catches none of
-// them: an error abandons the event handler that was running, and the event dispatch reports
-// it (see dispatch.h). The message speaks to the person at the keyboard, in French, about the
-// number they typed, since every value these operations see comes from there.
+// The one error that the run-time operations raise, with its kind, as a run-time library's
+// error carries its number. The program's own code catches none of them: an error abandons the
+// event handler that was running, and the event dispatch hands it back (see dispatch.h) for the
+// window to say, in its own words, what went wrong.
 
-#include <stdexcept>
+#include <exception>
 
 namespace runtime {
 
-class RuntimeError : public std::runtime_error {
+class RuntimeError final : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Kind {
+        AboveRange,       // a conversion's value above the 32-bit range
+        BelowRange,       // a conversion's value below it
+        NotANumber,       // a conversion of NaN
+        NegativeArgument, // the square root of a negative number
+    };
+
+    explicit RuntimeError(Kind kind) noexcept
+        : kind_(kind) {}
+
+    Kind kind() const noexcept { return kind_; }
+
+    // For developers, in logs and test reports: the person at the keyboard never sees it.
+    const char* what() const noexcept override;
+
+private:
+    Kind kind_;
 };
 
 } // namespace runtime

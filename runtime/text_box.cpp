@@ -1,4 +1,4 @@
-#include "text_box.h"
+#include "runtime/text_box.h"
 
 #include <numeric>
 

@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 package=$(scripts/package.sh)
-id=$(sed -n 's/^set(FACTEURS_APPLICATION_ID \(.*\))$/\1/p' CMakeLists.txt)
+# shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
+. build/build_facts.sh
+id=$FACTEURS_APPLICATION_ID
 
 failed=0
 fail() {

@@ -6,5 +6,6 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh run test package >&2
 scripts/build.sh build >&2
 cmake --build build --target package >/dev/null
-version=$(sed -n 's/^project(facteurs VERSION \([^ ]*\).*/\1/p' CMakeLists.txt)
-echo "build/facteurs_${version}_$(dpkg --print-architecture).deb"
+# shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
+. build/build_facts.sh
+echo "$FACTEURS_PACKAGE"

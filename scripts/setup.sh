@@ -37,6 +37,7 @@ test=(
     python3-pyatspi xdotool               # the program over AT-SPI, keys typed into it
     sway qt6-wayland                      # the same on a Wayland compositor, Qt's plugin for it
     wtype wl-clipboard grim               #   a typist, the clipboard and screenshots there
+    clang-format shellcheck               # the code's style
 )
 fuzz=(
     clang libclang-rt-dev                 # libFuzzer and the sanitizers' run-time

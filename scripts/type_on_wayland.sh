@@ -14,11 +14,13 @@ if [[ ${1:-} != --on-wayland ]]; then
     exec scripts/on_wayland.sh "$0" --on-wayland "$(realpath "${1:-${TMPDIR:-/tmp}}")"
 fi
 screenshot=$2/facteurs-on-sway.png
+# shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
+. build/build_facts.sh
 
 QT_QPA_PLATFORM=wayland build/window/facteurs 2>/dev/null &
 program=$!
 for _ in $(seq 100); do
-    swaymsg -t get_tree | grep -q '"app_id": "io.github.facteurs.Facteurs"' && break
+    swaymsg -t get_tree | grep -qF "\"app_id\": \"$FACTEURS_APPLICATION_ID\"" && break
     sleep 0.1
 done
 echo "window: $(swaymsg -t get_tree | grep -o '"name": "Décomposition[^"]*"')"
@@ -37,7 +39,7 @@ echo "$results" | sed 's/^/    /'
 grim "$screenshot"
 echo "screenshot: $screenshot"
 
-swaymsg '[app_id="io.github.facteurs.Facteurs"] kill' >/dev/null
+swaymsg "[app_id=\"$FACTEURS_APPLICATION_ID\"] kill" >/dev/null
 status=0
 wait "$program" || status=$?
 echo "closed: the program ended with status $status"

@@ -1,15 +1,15 @@
 // The window as assistive technology meets it: what it announces, and what it answers about
 // the number box and itself. The announcements are caught as the announcer speaks them; how
-// they reach a screen reader is checked over AT-SPI, by atspi_listener.py.
+// they reach a screen reader is checked over AT-SPI, by atspi_listener.py. How the number box's
+// characters and their parts are counted, without a window, is text_interface_test.cpp's.
 
-#include "announcer.h"
-#include "form1_driver.h"
-#include "one_line.h"
+#include "accessibility/announcer.h"
+#include "change/messages.h"
+#include "tests/form1_driver.h"
+#include "window/one_line.h"
 
 #include <QAccessible>
-#include <QMenu>
 #include <QSignalSpy>
-#include <QTimer>
 
 #include <cmath>
 #include <vector>
@@ -65,7 +65,9 @@ private:
         return QAccessible::queryAccessibleInterface(driver->nb());
     }
     // Waits out the announcer's pause, and a little more.
-    static void pause() { QTest::qWait(static_cast<int>(runtime::Announcer::pause.count()) * 2); }
+    static void pause() {
+        QTest::qWait(static_cast<int>(accessibility::Announcer::pause.count()) * 2);
+    }
     // What was announced since the last call.
     QStringList announcements() {
         QStringList messages;
@@ -95,8 +97,8 @@ void AccessibilityTest::initTestCase() {
 void AccessibilityTest::init() {
     driver = std::make_unique<Form1Driver>();
     QVERIFY2(driver->isActive(), qPrintable(QGuiApplication::platformName()));
-    announced = std::make_unique<QSignalSpy>(driver->window->findChild<runtime::Announcer*>(),
-                                             &runtime::Announcer::spoken);
+    announced = std::make_unique<QSignalSpy>(driver->window->findChild<accessibility::Announcer*>(),
+                                             &accessibility::Announcer::spoken);
     pause();
     announced->clear();
 }
@@ -122,7 +124,8 @@ void AccessibilityTest::aRefusedNumberIsAnnouncedWithItsReason() {
     QTest::keyClick(driver->nb(), Qt::Key_Home);
     QTest::keyClick(driver->nb(), Qt::Key_Minus);
     pause();
-    const QString reason = QStringLiteral("Un nombre négatif n'a pas de décomposition");
+    const QString reason = QString::fromStdString(
+        std::string(change::refusal(runtime::RuntimeError::Kind::NegativeArgument)));
     QCOMPARE(announcements(), QStringList{reason});
     QCOMPARE(driver->erreur()->text(), reason);
     // Heard once, in the announcement: a description that changed would be read out too.
@@ -132,7 +135,9 @@ void AccessibilityTest::aRefusedNumberIsAnnouncedWithItsReason() {
 void AccessibilityTest::aCutTextIsAnnouncedWithItsFactors() {
     driver->pasteIntoNb(QStringLiteral("12") + QString(40'000, QLatin1Char(' ')));
     pause();
-    QCOMPARE(announcements(), QStringList{OneLine::cutMessage() + ". 12 égale 2 fois 2 fois 3"});
+    const std::string expected = change::spokenAfter(
+        change::textCut(window::OneLine::maximumLength), "12 égale 2 fois 2 fois 3");
+    QCOMPARE(announcements(), QStringList{QString::fromStdString(expected)});
 }
 
 void AccessibilityTest::theWindowIsAWindowNamedByItsCaption() {
@@ -241,30 +246,18 @@ void AccessibilityTest::theContextMenusKeepQtsInterfaces() {
     auto* const widget = driver->window->findChild<QWidget*>(box);
     widget->setFocus();
     QAccessible::Role role = QAccessible::NoRole;
-    QStringList items;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAccessibleInterface* const read = QAccessible::queryAccessibleInterface(menu);
-        role = read->role();
-        for (int i = 0; i < read->childCount(); ++i)
-            if (const QString name = read->child(i)->text(QAccessible::Name); !name.isEmpty())
-                items << name.section(u'\t', 0, 0);
-        menu->close();
-        poll.stop();
-    });
-    poll.start(10);
-    // What the Menu key makes of itself on a desktop; QtTest's key events do not go that way.
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(10, 10),
-                              widget->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(widget, &menuKey);
-    QTRY_VERIFY(!poll.isActive());
-
+    const QStringList items =
+        Form1Driver::readContextMenu(widget, QContextMenuEvent::Keyboard, [&role](QMenu* menu) {
+            QAccessibleInterface* const read = QAccessible::queryAccessibleInterface(menu);
+            role = read->role();
+            QStringList names;
+            for (int i = 0; i < read->childCount(); ++i)
+                if (const QString name = read->child(i)->text(QAccessible::Name); !name.isEmpty())
+                    names << name.section(u'\t', 0, 0);
+            return names;
+        });
     QCOMPARE(role, QAccessible::PopupMenu);
-    const QStringList french = {"Annuler", "Rétablir",  "Couper",           "Copier",
-                                "Coller",  "Supprimer", "Tout sélectionner"};
+    const QStringList french = Form1Driver::frenchEditItems();
     QVERIFY2(items.mid(0, french.size()) == french, qPrintable(items.join(u", ")));
 }
 
@@ -295,10 +288,31 @@ void AccessibilityTest::nothingFollowsTheLastCharacter() {
     }
 }
 
+namespace {
+
 enum class Edit { Insert, Replace, Delete };
 
+// An edit as assistive technology makes it: start and end for a deletion or a replacement, start
+// alone for an insertion.
+void edit(QAccessibleEditableTextInterface* box, Edit kind, int start, int end,
+          const QString& text) {
+    switch (kind) {
+    case Edit::Insert:
+        box->insertText(start, text);
+        break;
+    case Edit::Replace:
+        box->replaceText(start, end, text);
+        break;
+    case Edit::Delete:
+        box->deleteText(start, end);
+        break;
+    }
+}
+
+} // namespace
+
 void AccessibilityTest::anOffsetOutOfRangeNeverWipesTheText_data() {
-    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<Edit>("kind");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
     QTest::addColumn<QString>("expected");
@@ -315,29 +329,18 @@ void AccessibilityTest::anOffsetOutOfRangeNeverWipesTheText_data() {
 }
 
 void AccessibilityTest::anOffsetOutOfRangeNeverWipesTheText() {
-    QFETCH(Edit, edit);
+    QFETCH(Edit, kind);
     QFETCH(int, start);
     QFETCH(int, end);
     QFETCH(QString, expected);
     driver->pasteIntoNb(QStringLiteral("123"));
-    QAccessibleEditableTextInterface* const box = nbInterface()->editableTextInterface();
-    switch (edit) {
-    case Edit::Insert:
-        box->insertText(start, QStringLiteral("9"));
-        break;
-    case Edit::Replace:
-        box->replaceText(start, end, QStringLiteral("9"));
-        break;
-    case Edit::Delete:
-        box->deleteText(start, end);
-        break;
-    }
+    edit(nbInterface()->editableTextInterface(), kind, start, end, QStringLiteral("9"));
     QCOMPARE(driver->nb()->text(), expected);
     QVERIFY(driver->results().startsWith(expected + QStringLiteral(" => ")));
 }
 
 void AccessibilityTest::anEditThatChangesNothingIsNoChange_data() {
-    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<Edit>("kind");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
     QTest::addColumn<QString>("text");
@@ -350,7 +353,7 @@ void AccessibilityTest::anEditThatChangesNothingIsNoChange_data() {
 
 // No line in the log, no announcement, the text and its cursor as they were.
 void AccessibilityTest::anEditThatChangesNothingIsNoChange() {
-    QFETCH(Edit, edit);
+    QFETCH(Edit, kind);
     QFETCH(int, start);
     QFETCH(int, end);
     QFETCH(QString, text);
@@ -358,18 +361,7 @@ void AccessibilityTest::anEditThatChangesNothingIsNoChange() {
     pause();
     announcements(); // forgets what the paste announced
     const QString log = driver->results();
-    QAccessibleEditableTextInterface* const box = nbInterface()->editableTextInterface();
-    switch (edit) {
-    case Edit::Insert:
-        box->insertText(start, text);
-        break;
-    case Edit::Replace:
-        box->replaceText(start, end, text);
-        break;
-    case Edit::Delete:
-        box->deleteText(start, end);
-        break;
-    }
+    edit(nbInterface()->editableTextInterface(), kind, start, end, text);
     pause();
     QCOMPARE(driver->nb()->text(), QStringLiteral("15"));
     QCOMPARE(driver->nb()->cursorPosition(), 2);
@@ -407,7 +399,7 @@ void AccessibilityTest::nbCountsCharactersAsAtSpiDoes() {
 
 void AccessibilityTest::noEditSplitsACharacter_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<Edit>("kind");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
     QTest::addColumn<QString>("inserted");
@@ -426,24 +418,13 @@ void AccessibilityTest::noEditSplitsACharacter_data() {
 
 void AccessibilityTest::noEditSplitsACharacter() {
     QFETCH(QString, text);
-    QFETCH(Edit, edit);
+    QFETCH(Edit, kind);
     QFETCH(int, start);
     QFETCH(int, end);
     QFETCH(QString, inserted);
     QFETCH(QString, expected);
     driver->pasteIntoNb(text);
-    QAccessibleEditableTextInterface* const box = nbInterface()->editableTextInterface();
-    switch (edit) {
-    case Edit::Insert:
-        box->insertText(start, inserted);
-        break;
-    case Edit::Replace:
-        box->replaceText(start, end, inserted);
-        break;
-    case Edit::Delete:
-        box->deleteText(start, end);
-        break;
-    }
+    edit(nbInterface()->editableTextInterface(), kind, start, end, inserted);
     QCOMPARE(driver->nb()->text(), expected);
     QVERIFY2(driver->results().startsWith(expected + QStringLiteral(" => ")),
              qPrintable(driver->results()));
@@ -455,7 +436,7 @@ void AccessibilityTest::nbPlacesEachCharacterWhereItIsDrawn_data() {
     QTest::newRow("digits, cursor at the end") << "12 345 kg" << false;
     QTest::newRow("digits, cursor at the start") << "12 345 kg" << true;
     QTest::newRow("beyond the first 65,536 characters") << "1\U0001D7CE2" << false;
-    QTest::newRow("a full box") << QString(OneLine::maximumLength, u'8') << false;
+    QTest::newRow("a full box") << QString(window::OneLine::maximumLength, u'8') << false;
 }
 
 // Side by side from the cursor's place, each as wide as the box draws it: the whole text as

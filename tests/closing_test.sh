@@ -5,14 +5,14 @@
 # scripts/on_wayland.sh) the compositor asks the window to close; on an X server (see
 # scripts/on_x_server.sh) the window manager does. The program runs on one CPU, as on a busy or
 # a small machine: a race in its teardown shows far more often so.
-# Usage: closing_test.sh PROGRAM [CLOSES]
+# Usage: closing_test.sh PROGRAM APPLICATION_ID [CLOSES]
 set -euo pipefail
-program=$1 closes=${2:-30}
+program=$1 application_id=$2 closes=${3:-30}
 
 if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
     export QT_QPA_PLATFORM=wayland
     shown() { swaymsg -t get_tree | grep -q "\"pid\": $1,"; }
-    close() { swaymsg '[app_id="io.github.facteurs.Facteurs"] kill' >/dev/null; }
+    close() { swaymsg "[app_id=\"$application_id\"] kill" >/dev/null; }
 else
     export QT_QPA_PLATFORM=xcb
     # wmctrl -lp: a line for each window, its id first and its process third.

@@ -1,11 +1,12 @@
-#include "case_names.h"
-#include "conversions.h"
-#include "runtime_error.h"
+#include "runtime/conversions.h"
+#include "runtime/runtime_error.h"
+#include "tests/case_names.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -130,27 +131,34 @@ INSTANTIATE_TEST_SUITE_P(Beyond, ToInt32OutOfRange,
                                          std::numeric_limits<double>::quiet_NaN()),
                          [](const auto& info) { return caseName(info.param); });
 
-std::string messageOf(double number) {
+std::optional<RuntimeError::Kind> errorOf(double number) {
     try {
         (void)runtime::toInt32(number);
     } catch (const RuntimeError& error) {
-        return error.what();
+        return error.kind();
     }
-    return "no error";
+    return std::nullopt;
 }
 
-TEST(ToInt32Test, SaysWhatIsWrongInFrench) {
-    EXPECT_EQ(messageOf(2147483648.0), "Le plus grand nombre accepté est 2147483647");
-    EXPECT_EQ(messageOf(infinity), "Le plus grand nombre accepté est 2147483647");
-    EXPECT_EQ(messageOf(-1e10), "Un nombre négatif n'a pas de décomposition");
+TEST(ToInt32Test, SaysOnWhichSideOfTheRangeItFailed) {
+    EXPECT_EQ(errorOf(2147483648.0), RuntimeError::Kind::AboveRange);
+    EXPECT_EQ(errorOf(infinity), RuntimeError::Kind::AboveRange);
+    EXPECT_EQ(errorOf(-2147483649.0), RuntimeError::Kind::BelowRange);
+    EXPECT_EQ(errorOf(-infinity), RuntimeError::Kind::BelowRange);
+    EXPECT_EQ(errorOf(std::numeric_limits<double>::quiet_NaN()), RuntimeError::Kind::NotANumber);
 }
 
 TEST(SquareRootTest, RaisesForANegativeNumberOnly) {
     EXPECT_EQ(runtime::squareRoot(16), 4);
     EXPECT_EQ(runtime::squareRoot(0), 0);
     EXPECT_EQ(runtime::squareRoot(-0.0), 0);
-    EXPECT_THROW((void)runtime::squareRoot(-1), RuntimeError);
-    EXPECT_THROW((void)runtime::squareRoot(-2147483648.0), RuntimeError);
+    for (const double negative : {-1.0, -2147483648.0})
+        try {
+            (void)runtime::squareRoot(negative);
+            ADD_FAILURE() << negative << " has a square root";
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.kind(), RuntimeError::Kind::NegativeArgument) << negative;
+        }
 }
 
 TEST(IntegerPartTest, IsTheGreatestWholeNumberNotAbove) {

@@ -1,10 +1,12 @@
-#include "case_names.h"
-#include "fonctions.h"
-#include "literal_decomposer.h"
-#include "runtime_error.h"
+#include "factorisation/fonctions.h"
+#include "runtime/runtime_error.h"
+#include "tests/case_names.h"
+#include "tests/literal_decomposer.h"
+#include "tests/primes.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -44,6 +46,34 @@ INSTANTIATE_TEST_SUITE_P(
                     Decomposition{2147117569, "46337 ; 46337 ; ", 1}),
     caseNameOf(&Decomposition::number));
 
+struct Found {
+    std::int32_t number;
+    std::vector<std::uint32_t> divided;
+    std::optional<std::uint32_t> leftOver;
+};
+
+class FactorsOfCases : public testing::TestWithParam<Found> {};
+
+TEST_P(FactorsOfCases, AreThoseDividedOutThenTheOneLeftOver) {
+    const Fonctions::Factors factors = Fonctions::factorsOf(GetParam().number);
+    const auto divided = factors.divided();
+    EXPECT_EQ(std::vector(divided.begin(), divided.end()), GetParam().divided);
+    EXPECT_EQ(factors.leftOver(), GetParam().leftOver);
+    std::vector<std::uint32_t> all = GetParam().divided;
+    if (GetParam().leftOver)
+        all.push_back(*GetParam().leftOver);
+    EXPECT_EQ(std::vector(factors.all().begin(), factors.all().end()), all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FactorsOfCases,
+                         testing::Values(Found{0, {}, {}}, Found{1, {}, {}}, Found{2, {2}, {}},
+                                         Found{3, {}, 3}, Found{10, {2}, 5}, Found{49, {7, 7}, {}},
+                                         Found{360, {2, 2, 2, 3, 3, 5}, {}},
+                                         Found{2147483647, {}, 2147483647},
+                                         Found{1 << 30, std::vector<std::uint32_t>(30, 2), {}},
+                                         Found{2 * 1073741789, {2}, 1073741789}),
+                         caseNameOf(&Found::number));
+
 // Decomposer must agree with the literal trial division, list and leftover alike.
 void expectAgreesWithLiteralLoop(std::int32_t number) {
     std::int32_t expectedLeft = number;
@@ -60,22 +90,15 @@ TEST(DecomposerTest, AgreesWithTheLiteralLoopUpToAMillion) {
         expectAgreesWithLiteralLoop(n);
 }
 
-bool isPrime(std::int64_t n) {
-    for (std::int64_t d = 2; d * d <= n; ++d)
-        if (n % d == 0)
-            return false;
-    return n > 1;
-}
-
 // The count primes at most from, and the count primes above it unless told otherwise.
 std::vector<std::int32_t> primesAround(std::int32_t from, int count, bool above = true) {
     std::vector<std::int32_t> primes;
     for (std::int64_t n = from; static_cast<int>(primes.size()) < count; --n)
-        if (isPrime(n))
+        if (isPrimeByTrialDivision(n))
             primes.push_back(static_cast<std::int32_t>(n));
     for (std::int64_t n = std::int64_t{from} + 1;
          above && static_cast<int>(primes.size()) < 2 * count; ++n)
-        if (isPrime(n))
+        if (isPrimeByTrialDivision(n))
             primes.push_back(static_cast<std::int32_t>(n));
     return primes;
 }

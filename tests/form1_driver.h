@@ -3,26 +3,31 @@
 // The real window Form1 made as the program makes it, and reached as a person reaches it: by
 // the keyboard, the mouse and the clipboard.
 
-#include "application.h"
-#include "form1.h"
-#include "widget_text_boxes.h"
+#include "desktop/widget_text_boxes.h"
+#include "window/application.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class Form1Driver {
 public:
     // Once per test program, as the program does it once: before any window.
-    static void setUpOnce() { setUpApplication(); }
+    static void setUpOnce() { window::setUpApplication(); }
 
     Form1Driver()
-        : window(std::make_unique<Form1>()) {
+        : window(std::make_unique<window::Form1>()) {
         window->show();
     }
 
@@ -40,7 +45,7 @@ public:
 
     // The results as the program reads them, lines ended by CR LF.
     QString results() const {
-        return QString::fromStdString(runtime::PlainTextEditBox(result()).text());
+        return QString::fromStdString(desktop::PlainTextEditBox(result()).text());
     }
 
     void selectAllOfNb() const { QTest::keyClick(nb(), Qt::Key_A, Qt::ControlModifier); }
@@ -55,5 +60,42 @@ public:
         QTest::keyClick(nb(), Qt::Key_V, Qt::ControlModifier);
     }
 
-    const std::unique_ptr<Form1> window;
+    // Opens the context menu of a box, by the mouse (a right click in its viewport) or by the
+    // Menu key, reads it once it shows, and closes it. Nothing, if no menu showed within five
+    // seconds.
+    static QStringList readContextMenu(QWidget* box, QContextMenuEvent::Reason reason,
+                                       const std::function<QStringList(QMenu*)>& read) {
+        auto* const area = qobject_cast<QAbstractScrollArea*>(box);
+        QWidget* const target = area && reason == QContextMenuEvent::Mouse ? area->viewport() : box;
+        QStringList items;
+        QDeadlineTimer deadline(5000);
+        QTimer poll;
+        // The menu runs an event loop of its own until it closes: this timer reads it there.
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu)
+                items = read(menu);
+            if (menu || deadline.hasExpired()) {
+                poll.stop();
+                if (QWidget* const popup = QApplication::activePopupWidget())
+                    popup->close();
+            }
+        });
+        poll.start(10);
+        // What a right click or the Menu key makes of itself on a desktop; QtTest's mouse and
+        // key events do not go that way.
+        const QPoint place(10, 10);
+        QContextMenuEvent event(reason, place, target->mapToGlobal(place));
+        QApplication::sendEvent(target, &event);
+        (void)QTest::qWaitFor([&] { return !poll.isActive(); }, 6000);
+        return items;
+    }
+
+    // The items that the context menu of either box begins with, in French.
+    static QStringList frenchEditItems() {
+        return {"Annuler", "Rétablir",  "Couper",           "Copier",
+                "Coller",  "Supprimer", "Tout sélectionner"};
+    }
+
+    const std::unique_ptr<window::Form1> window;
 };

@@ -1,15 +1,8 @@
 // A day's typing in one go: a million changes of the number box of the real window, valid,
 // negative, too large and odd texts mixed, then the whole results box checked line by line.
 
-#include "form1.h"
-#include "literal_decomposer.h"
-#include "widget_text_boxes.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTest>
+#include "tests/form1_driver.h"
+#include "tests/literal_decomposer.h"
 
 #include <random>
 
@@ -55,11 +48,9 @@ Change nextChange(std::mt19937& random) {
 } // namespace
 
 void LongSessionTest::aMillionChangesKeepEveryLine() {
-    Form1 window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* const nb = window.findChild<QLineEdit*>("Nb");
-    auto* const result = window.findChild<QPlainTextEdit*>("Result");
+    Form1Driver window;
+    QVERIFY(window.isActive());
+    QLineEdit* const nb = window.nb();
 
     std::mt19937 random(5);
     std::vector<std::string> lines; // oldest first
@@ -78,7 +69,7 @@ void LongSessionTest::aMillionChangesKeepEveryLine() {
     for (auto line = lines.rbegin(); line != lines.rend(); ++line)
         expected += *line + "\r\n";
     expected += "Resultats :\r\n";
-    const std::string actual = runtime::PlainTextEditBox(result).text();
+    const std::string actual = window.results().toStdString();
     QCOMPARE(actual.size(), expected.size());
     QVERIFY(actual == expected);
     QVERIFY(lines.size() > 700'000);

@@ -1,17 +1,19 @@
-#include "case_names.h"
-#include "dispatch.h"
-#include "nb_change.h"
+#include "change/nb_change.h"
+#include "runtime/dispatch.h"
+#include "tests/case_names.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using change::NbChange;
 using runtime::MemoryTextBox;
+using runtime::RuntimeError;
 
 constexpr auto heading = "Resultats :\r\n";
 
 // One change of the number box, dispatched as the window does it.
-std::optional<runtime::RuntimeError> change(MemoryTextBox& result, std::string_view typed) {
+std::optional<RuntimeError> typeIntoNb(MemoryTextBox& result, std::string_view typed) {
     const MemoryTextBox nb(typed);
     return runtime::dispatch([&] { NbChange(nb, result); });
 }
@@ -43,26 +45,39 @@ INSTANTIATE_TEST_SUITE_P(
                     Change{"1e3", "1e3 => 2 ; 2 ; 2 ; 5 ; 5 ; 5 ; "}),
     caseNameOf(&Change::typed));
 
-class NbChangeErrors : public testing::TestWithParam<std::string> {};
+struct Refusal {
+    std::string typed;
+    RuntimeError::Kind kind;
+};
+
+class NbChangeErrors : public testing::TestWithParam<Refusal> {};
 
 TEST_P(NbChangeErrors, LeaveTheResultsAsTheyWere) {
     MemoryTextBox result("12 => 2 ; 2 ; 3 ; \r\nResultats :\r\n");
     const std::string before = result.text();
-    const auto error = change(result, GetParam());
-    EXPECT_TRUE(error) << GetParam();
+    const auto error = typeIntoNb(result, GetParam().typed);
+    ASSERT_TRUE(error) << GetParam().typed;
+    EXPECT_EQ(error->kind(), GetParam().kind) << GetParam().typed;
     EXPECT_EQ(result.text(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, NbChangeErrors,
-                         testing::Values("-5", "-1", "- 5", "-2147483648", "2147483648",
-                                         "-2147483649", "1e10", "1e99999", "-1e99999",
-                                         "2147483647.5", std::string(1000, '9')),
-                         [](const auto& info) { return caseName(info.param); });
+using Kind = RuntimeError::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Errors, NbChangeErrors,
+    testing::Values(Refusal{"-5", Kind::NegativeArgument}, Refusal{"-1", Kind::NegativeArgument},
+                    Refusal{"- 5", Kind::NegativeArgument},
+                    Refusal{"-2147483648", Kind::NegativeArgument},
+                    Refusal{"2147483648", Kind::AboveRange},
+                    Refusal{"-2147483649", Kind::BelowRange}, Refusal{"1e10", Kind::AboveRange},
+                    Refusal{"1e99999", Kind::AboveRange}, Refusal{"-1e99999", Kind::BelowRange},
+                    Refusal{"2147483647.5", Kind::AboveRange},
+                    Refusal{std::string(1000, '9'), Kind::AboveRange}),
+    caseNameOf(&Refusal::typed));
 
 TEST(NbChangeTest, TypingANumberAddsALinePerChangeNewestOnTop) {
     MemoryTextBox result(heading);
     for (const char* typed : {"3", "36", "360", "36"})
-        ASSERT_FALSE(change(result, typed));
+        ASSERT_FALSE(typeIntoNb(result, typed));
     EXPECT_EQ(result.text(), "36 => 2 ; 2 ; 3 ; 3 ; \r\n"
                              "360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; \r\n"
                              "36 => 2 ; 2 ; 3 ; 3 ; \r\n"
@@ -72,12 +87,12 @@ TEST(NbChangeTest, TypingANumberAddsALinePerChangeNewestOnTop) {
 
 TEST(NbChangeTest, AnErrorBetweenChangesLosesNoLine) {
     MemoryTextBox result(heading);
-    ASSERT_FALSE(change(result, "2"));
-    const auto error = change(result, "-2");
+    ASSERT_FALSE(typeIntoNb(result, "2"));
+    const auto error = typeIntoNb(result, "-2");
     ASSERT_TRUE(error);
-    EXPECT_STREQ(error->what(), "Un nombre négatif n'a pas de décomposition");
-    ASSERT_FALSE(change(result, "2147483648") == std::nullopt);
-    ASSERT_FALSE(change(result, "4"));
+    EXPECT_EQ(error->kind(), RuntimeError::Kind::NegativeArgument);
+    ASSERT_TRUE(typeIntoNb(result, "2147483648"));
+    ASSERT_FALSE(typeIntoNb(result, "4"));
     EXPECT_EQ(result.text(), "4 => 2 ; 2 ; \r\n2 => 2 ; \r\nResultats :\r\n");
 }
 

@@ -1,4 +1,4 @@
-#include "primality.h"
+#include "factorisation/primality.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fonctions.h"
+#include "factorisation/fonctions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,21 +1,28 @@
 // The real window, driven from the keyboard and the mouse as a person would: headless on the
-// offscreen platform, and on an X server with a window manager.
+// offscreen platform, on an X server with a window manager, on a Wayland compositor, and under
+// Wine, headless and on Wine's desktop.
 
-#include "error_colour.h"
-#include "form1_driver.h"
-#include "one_line.h"
+#include "change/messages.h"
+#include "tests/form1_driver.h"
+#include "window/error_colour.h"
+#include "window/one_line.h"
 
 #include <QAccessible>
-#include <QMenu>
 #include <QTextBlock>
-#include <QTimer>
 
 #include <cmath>
 
 namespace {
 
-const QString negative = QStringLiteral("Un nombre négatif n'a pas de décomposition");
-const QString tooLarge = QStringLiteral("Le plus grand nombre accepté est 2147483647");
+using Kind = runtime::RuntimeError::Kind;
+
+QString said(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString negative = said(change::refusal(Kind::NegativeArgument));
+const QString tooLarge = said(change::refusal(Kind::AboveRange));
+const QString cut = said(change::textCut(window::OneLine::maximumLength));
 
 } // namespace
 
@@ -69,7 +76,7 @@ private:
     void clearNb() const { driver->clearNb(); }
 
     std::unique_ptr<Form1Driver> driver;
-    Form1* window = nullptr;
+    window::Form1* window = nullptr;
 };
 
 void WindowTest::initTestCase() {
@@ -117,7 +124,7 @@ void WindowTest::showsEveryTextWhole_data() {
     QTest::newRow("the label") << "Label" << QStringLiteral("Nombre à décomposer :");
     QTest::newRow("a negative number") << "Erreur" << negative;
     QTest::newRow("a number too large") << "Erreur" << tooLarge;
-    QTest::newRow("a text cut") << "Erreur" << OneLine::cutMessage();
+    QTest::newRow("a text cut") << "Erreur" << cut;
 }
 
 void WindowTest::showsEveryTextWhole() {
@@ -210,15 +217,15 @@ void WindowTest::aPastedLineBreakBecomesOneSpace() {
 void WindowTest::aTextTooLongIsCutAndSaysSo() {
     const QString pasted = QStringLiteral("7") + QString(1'000'000, QLatin1Char(' '));
     driver->pasteIntoNb(pasted);
-    const QString kept = pasted.left(OneLine::maximumLength);
+    const QString kept = pasted.left(window::OneLine::maximumLength);
     QCOMPARE(nb()->text(), kept);
     QCOMPARE(results(), kept + QStringLiteral(" => 7\r\nResultats :\r\n"));
-    QCOMPARE(erreur()->text(), QStringLiteral("Texte coupé à 32\u202F767 caractères"));
+    QCOMPARE(erreur()->text(), cut);
 
     QTest::keyClick(nb(), Qt::Key_Home);
     QTest::keyClick(nb(), Qt::Key_Delete);
     QCOMPARE(erreur()->text(), QString());
-    QCOMPARE(nb()->text().size(), OneLine::maximumLength - 1);
+    QCOMPARE(nb()->text().size(), window::OneLine::maximumLength - 1);
 }
 
 void WindowTest::tabMovesBetweenTheBoxesBothWays() {
@@ -376,35 +383,20 @@ void WindowTest::theContextMenusAreFrench_data() {
 // the shortcuts after a tab.
 void WindowTest::theContextMenusAreFrench() {
     QFETCH(QString, box);
-    auto* const widget = window->findChild<QWidget*>(box);
-    auto* const area = qobject_cast<QAbstractScrollArea*>(widget);
-    QWidget* const clicked = area ? area->viewport() : widget;
-
-    QStringList items;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (const QAction* action : menu->actions())
-            if (!action->isSeparator())
-                items << action->text().section(u'\t', 0, 0).remove(u'&');
-        menu->close();
-        poll.stop();
-    });
-    poll.start(10);
-    const QPoint place(10, 10);
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, place, clicked->mapToGlobal(place));
-    QApplication::sendEvent(clicked, &rightClick);
-    QTRY_VERIFY(!poll.isActive());
-
-    const QStringList french = {"Annuler", "Rétablir",  "Couper",           "Copier",
-                                "Coller",  "Supprimer", "Tout sélectionner"};
+    const QStringList items = Form1Driver::readContextMenu(
+        window->findChild<QWidget*>(box), QContextMenuEvent::Mouse, [](QMenu* menu) {
+            QStringList texts;
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    texts << action->text().section(u'\t', 0, 0).remove(u'&');
+            return texts;
+        });
+    const QStringList french = Form1Driver::frenchEditItems();
     QVERIFY2(items.mid(0, french.size()) == french, qPrintable(items.join(u", ")));
 }
 
 void WindowTest::showsItsIconAndTellsTheDesktopWhoItIs() {
-    QCOMPARE(QGuiApplication::desktopFileName(), QLatin1String(applicationId));
+    QCOMPARE(QGuiApplication::desktopFileName(), QLatin1String(window::applicationId));
     QVERIFY(!window->windowIcon().pixmap(48).isNull());
 }
 
@@ -430,8 +422,8 @@ void WindowTest::contrastIsMeasuredAsWcagDoes() {
     QFETCH(QColor, first);
     QFETCH(QColor, second);
     QFETCH(double, ratio);
-    QVERIFY2(std::abs(contrastRatio(first, second) - ratio) < 0.005,
-             qPrintable(QString::number(contrastRatio(first, second))));
+    QVERIFY2(std::abs(window::contrastRatio(first, second) - ratio) < 0.005,
+             qPrintable(QString::number(window::contrastRatio(first, second))));
 }
 
 void WindowTest::theMessageIsLegibleInLightAndDarkThemes() {
@@ -452,7 +444,7 @@ void WindowTest::theMessageIsLegibleInLightAndDarkThemes() {
         QTRY_COMPARE(window->palette().color(QPalette::Window), palette.color(QPalette::Window));
         const QColor background = window->palette().color(QPalette::Window);
         const QColor message = erreur()->palette().color(QPalette::WindowText);
-        QVERIFY2(contrastRatio(message, background) >= 7.0,
+        QVERIFY2(window::contrastRatio(message, background) >= 7.0,
                  qPrintable(QStringLiteral("%1 on %2 in the %3 theme")
                                 .arg(message.name(), background.name(), name)));
         QVERIFY2(message.hslHue() == 0 && message.hslSaturation() == 255,

@@ -1,10 +1,10 @@
-#include "application.h"
+#include "window/application.h"
 
-#include "accessibility.h"
-#include "fonts.h"
-#include "form1.h"
-#include "quiet_caret.h"
-#include "translations.h"
+#include "accessibility/factory.h"
+#include "accessibility/quiet_caret.h"
+#include "desktop/fonts.h"
+#include "desktop/translations.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace window {
 namespace {
 
 void sayWhatFailedToStart(QtMsgType type, const QMessageLogContext& context,
@@ -48,8 +49,10 @@ void setUpApplication() {
     QGuiApplication::setDesktopFileName(QLatin1String(applicationId));
     // The theme's icon where the program is installed, its own copy where it is not.
     QApplication::setWindowIcon(QIcon::fromTheme(QLatin1String(applicationId), builtInIcon()));
-    runtime::loadToolkitTranslations(QLocale(QLocale::French, QLocale::France));
-    runtime::addBuiltInFonts();
-    runtime::installAccessibility<Form1>();
-    runtime::reportOnlyFocusedCarets();
+    desktop::loadToolkitTranslations(QLocale(QLocale::French, QLocale::France));
+    desktop::addBuiltInFonts();
+    accessibility::installAccessibility<Form1>();
+    accessibility::reportOnlyFocusedCarets();
 }
+
+} // namespace window

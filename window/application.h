@@ -4,6 +4,8 @@
 // who it is to the desktop, its icon, the toolkit's texts in French whatever the system's
 // language, since the window is French, and its accessibility.
 
+namespace window {
+
 // The application id, set once in CMakeLists.txt: it names the desktop entry, the AppStream
 // metainfo and the icon.
 inline constexpr char applicationId[] = FACTEURS_APPLICATION_ID;
@@ -15,3 +17,5 @@ inline constexpr char applicationId[] = FACTEURS_APPLICATION_ID;
 void sayWhenThereIsNoDesktop();
 
 void setUpApplication();
+
+} // namespace window

@@ -1,8 +1,9 @@
-#include "error_colour.h"
+#include "window/error_colour.h"
 
 #include <algorithm>
 #include <cmath>
 
+namespace window {
 namespace {
 
 // WCAG 2's relative luminance of an sRGB colour.
@@ -42,3 +43,5 @@ QColor errorColour(const QColor& background) {
             return red;
     }
 }
+
+} // namespace window

@@ -7,9 +7,13 @@
 
 #include <QColor>
 
+namespace window {
+
 inline constexpr double legibleContrast = 7.0;
 
 // WCAG 2's contrast ratio, from 1 (the same luminance) to 21 (black on white).
 double contrastRatio(const QColor& first, const QColor& second);
 
 QColor errorColour(const QColor& background);
+
+} // namespace window

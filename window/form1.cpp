@@ -1,24 +1,26 @@
-#include "form1.h"
+#include "window/form1.h"
 #include "ui_form1.h"
 
-#include "announcer.h"
-#include "dispatch.h"
-#include "error_colour.h"
-#include "log_caret.h"
-#include "nb_change.h"
-#include "one_line.h"
-#include "spoken_result.h"
-#include "widget_text_boxes.h"
+#include "accessibility/announcer.h"
+#include "change/messages.h"
+#include "change/nb_change.h"
+#include "desktop/widget_text_boxes.h"
+#include "runtime/dispatch.h"
+#include "window/error_colour.h"
+#include "window/log_caret.h"
+#include "window/one_line.h"
 
 #include <QEvent>
 
 #include <limits>
 
+namespace window {
+
 Form1::Form1(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
     , oneLine_(new OneLine(this))
-    , announcer_(new runtime::Announcer(this)) {
+    , announcer_(new accessibility::Announcer(this)) {
     ui->setupUi(this);
     // OneLine cuts a long text, and says so; the box's own limit would cut it first, silently.
     ui->Nb->setMaxLength(std::numeric_limits<int>::max());
@@ -37,32 +39,27 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 void Form1::onNbChanged() {
-    NbChanged change;
-    const auto error = runtime::dispatch([this, &change] {
-        runtime::PlainTextEditBox result(ui->Result);
-        change = NbChange(runtime::LineEditBox(ui->Nb), result);
+    change::NbChanged changed;
+    const auto error = runtime::dispatch([this, &changed] {
+        desktop::PlainTextEditBox result(ui->Result);
+        changed = change::NbChange(desktop::LineEditBox(ui->Nb), result);
     });
     const bool cut = oneLine_->takeCut();
 
-    QString message; // beside Nb
-    QString announcement;
+    std::string message; // beside Nb, and heard once: in the announcement
+    std::string announcement;
     if (error) {
-        message = announcement = QString::fromUtf8(error->what());
+        message = announcement = change::refusal(error->kind());
     } else {
         // The line begins with the text as typed, a long one when cut: the ear gets the number.
-        announcement = QString::fromStdString(spokenResult(change.number, change.factors));
+        announcement = change::spokenResult(changed.number, changed.factors);
         if (cut) {
-            message = OneLine::cutMessage();
-            announcement = message + QStringLiteral(". ") + announcement;
+            message = change::textCut(OneLine::maximumLength);
+            announcement = change::spokenAfter(message, announcement);
         }
     }
-    showError(message);
-    announcer_->announce(announcement);
-}
-
-// Shown only: assistive technology hears it as the change's announcement, once.
-void Form1::showError(const QString& message) {
-    ui->Erreur->setText(message);
+    ui->Erreur->setText(QString::fromStdString(message));
+    announcer_->announce(QString::fromStdString(announcement));
 }
 
 // Against the window's own background, whichever palette the desktop gives it.
@@ -71,3 +68,5 @@ void Form1::colourErreur() {
     palette.setColor(QPalette::WindowText, errorColour(this->palette().color(QPalette::Window)));
     ui->Erreur->setPalette(palette);
 }
+
+} // namespace window

@@ -13,9 +13,12 @@
 namespace Ui {
 class Form1;
 }
-namespace runtime {
+namespace accessibility {
 class Announcer;
 }
+
+namespace window {
+
 class OneLine;
 
 class Form1 : public QWidget {
@@ -30,10 +33,11 @@ protected:
 
 private:
     void onNbChanged();
-    void showError(const QString& message);
     void colourErreur();
 
     const std::unique_ptr<Ui::Form1> ui;
     OneLine* const oneLine_;
-    runtime::Announcer* const announcer_;
+    accessibility::Announcer* const announcer_;
 };
+
+} // namespace window

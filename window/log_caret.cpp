@@ -1,4 +1,4 @@
-#include "log_caret.h"
+#include "window/log_caret.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+namespace window {
 namespace {
 
 // Sent to the caret itself once a line went in.
@@ -69,3 +70,5 @@ void LogCaret::keepPlace(bool keep) {
     caret.setKeepPositionOnInsert(keep);
     log_->setTextCursor(caret); // at the same place: no move to tell of
 }
+
+} // namespace window

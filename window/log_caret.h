@@ -14,6 +14,8 @@
 
 class QPlainTextEdit;
 
+namespace window {
+
 class LogCaret final : public QObject {
 public:
     // Belongs to the box.
@@ -31,3 +33,5 @@ private:
     bool placedByUser_ = false;
     bool anchorAway_ = false;
 };
+
+} // namespace window

@@ -1,17 +1,17 @@
-#include "application.h"
-#include "form1.h"
+#include "window/application.h"
+#include "window/form1.h"
 
 #include <QApplication>
 
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
-    sayWhenThereIsNoDesktop();
+    window::sayWhenThereIsNoDesktop();
     const QApplication application(argc, argv);
-    setUpApplication();
+    window::setUpApplication();
     const int status = [] {
-        Form1 window;
-        window.show();
+        window::Form1 form1;
+        form1.show();
         return QApplication::exec();
     }();
     // Qt 6.4's wayland plugin (seen with Debian 12's qt6-wayland 6.4.2) can hang for ever in the

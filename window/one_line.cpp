@@ -1,9 +1,8 @@
-#include "one_line.h"
-
-#include <QLocale>
+#include "window/one_line.h"
 
 #include <algorithm>
 
+namespace window {
 namespace {
 
 bool isLineBreak(QChar c) {
@@ -49,7 +48,4 @@ QValidator::State OneLine::validate(QString& text, int& position) const {
     return Acceptable;
 }
 
-QString OneLine::cutMessage() {
-    return QStringLiteral("Texte coupé à %1 caractères")
-        .arg(QLocale(QLocale::French).toString(maximumLength));
-}
+} // namespace window

@@ -15,6 +15,8 @@
 
 #include <utility>
 
+namespace window {
+
 class OneLine final : public QValidator {
     Q_OBJECT
 
@@ -25,12 +27,11 @@ public:
 
     State validate(QString& text, int& position) const override;
 
-    // What the window says when a text was cut.
-    static QString cutMessage();
-
     // Whether a text has been cut since the last call.
     bool takeCut() { return std::exchange(cut_, false); }
 
 private:
     mutable bool cut_ = false; // validate() is const; the cut is news for the change it makes
 };
+
+} // namespace window

@@ -4,11 +4,12 @@
 // and a factor list whose factors are primes, in ascending order, multiply back to the number,
 // carry " ; " exactly when they are at most the bound, and match the literal trial division.
 
-#include "conversions.h"
-#include "dispatch.h"
-#include "fuzz_check.h"
-#include "literal_decomposer.h"
-#include "nb_change.h"
+#include "change/nb_change.h"
+#include "runtime/conversions.h"
+#include "runtime/dispatch.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/literal_decomposer.h"
+#include "tests/primes.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -17,13 +18,6 @@
 #include <string>
 
 namespace {
-
-bool isPrime(std::int64_t n) {
-    for (std::int64_t divisor = 2; divisor * divisor <= n; ++divisor)
-        if (n % divisor == 0)
-            return false;
-    return n > 1;
-}
 
 // The number a text stands for, or nothing when the program must refuse it.
 std::optional<std::int32_t> numberOf(const std::string& typed) {
@@ -40,18 +34,19 @@ void checkFactorList(std::string_view list, std::int32_t n) {
     std::int64_t product = 1;
     std::int64_t previous = 2;
     while (!list.empty()) {
-        const std::size_t end = list.find(" ; ");
+        const std::size_t end = list.find(Fonctions::separator);
         const std::string_view digits = list.substr(0, end);
         require(!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos,
                 "a factor is plain digits");
         const std::int64_t factor = std::stoll(std::string(digits));
-        require(isPrime(factor), "every factor is prime");
+        require(isPrimeByTrialDivision(factor), "every factor is prime");
         require(factor >= previous, "factors ascend");
         require((end != std::string_view::npos) == (factor <= bound),
                 "a factor carries the separator exactly when it is at most the bound");
         product *= factor;
         previous = factor;
-        list.remove_prefix(end == std::string_view::npos ? list.size() : end + 3);
+        list.remove_prefix(end == std::string_view::npos ? list.size()
+                                                         : end + Fonctions::separator.size());
     }
     require(product == (n == 0 ? 1 : n), "the factors multiply back to the number");
 }
@@ -72,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
 
         const runtime::MemoryTextBox nb(text);
-        const auto error = runtime::dispatch([&] { NbChange(nb, result); });
+        const auto error = runtime::dispatch([&] { change::NbChange(nb, result); });
         const std::string after = result.text();
         const auto n = numberOf(text);
         require(error.has_value() != n.has_value(), "the error exactly for a refused number");

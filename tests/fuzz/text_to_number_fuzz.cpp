@@ -2,9 +2,9 @@
 // behaviour, never NaN, a result or the run-time error but never both, and a plain decimal
 // integer in range reads as itself.
 
-#include "conversions.h"
-#include "fuzz_check.h"
-#include "runtime_error.h"
+#include "runtime/conversions.h"
+#include "runtime/runtime_error.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,0 +1,11 @@
+#pragma once
+
+// Fonts that the program carries in its resources, for systems that do not have them.
+
+namespace desktop {
+
+// Makes every font under :/fonts known to the application, so that a widget that names one of
+// them gets it. Without any there, it does nothing.
+void addBuiltInFonts();
+
+} // namespace desktop
