@@ -23,3 +23,4 @@ fi
 "$bin/change_bench"
 "$bin/session_memory"
 "$bin/paste_bench"
+"$bin/text_extents_bench"
