@@ -115,8 +115,7 @@ void TextInterfaceTest::onlyWholeCharactersAreKept_data() {
     QTest::newRow("a pair") << "1\U0001F600"
                             << "1\U0001F600";
     QTest::newRow("a high half cut off at the end") << "3" + high << "3";
-    QTest::newRow("a low half at the start") << low + "7"
-                                             << "7";
+    QTest::newRow("a low half at the start") << low + QStringLiteral("7") << QStringLiteral("7");
     QTest::newRow("two halves the wrong way round") << low + high << "";
 }
 
