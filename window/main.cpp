@@ -1,4 +1,5 @@
 #include "application.h"
+#include "command_line.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -6,6 +7,8 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
     sayWhenThereIsNoDesktop();
     const QApplication application(argc, argv);
     setUpApplication();
