@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
+# Usage: scripts/check_package.sh
 # Builds the Debian package (scripts/package.sh) and checks it: the files a desktop needs, a
 # program that looks for its libraries nowhere but where the system keeps them, the dependencies
 # that the linker cannot see, and lintian, which must find no error and no warning.
+if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if (($# > 0)); then
+    [[ $1 == -h || $1 == --help ]] && sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0
+    echo "check_package.sh: unknown argument '$1'; it takes none (see $0 --help)" >&2
+    exit 2
+fi
+scripts/setup.sh package-check
 package=$(scripts/package.sh)
 # shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
 . build/build_facts.sh

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Builds the Debian package, from a fresh clone as from an existing build: sets up what it needs,
-# builds build/ and writes the package there; prints the package's path.
+# Usage: scripts/package.sh
+# Builds the Debian package, from a fresh clone as from an existing build, with only what the
+# package needs: set-up installs the build tools and dpkg-dev, and the program is built alone,
+# as a release, without its tests and benchmarks, in build-run/ (./run.sh's build). Writes the
+# package there and prints its path. Checking it is scripts/check_package.sh's job.
+if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh run test package >&2
-scripts/build.sh build >&2
-cmake --build build --target package >/dev/null
+if (($# > 0)); then
+    [[ $1 == -h || $1 == --help ]] && sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0
+    echo "package.sh: unknown argument '$1'; it takes none (see $0 --help)" >&2
+    exit 2
+fi
+scripts/setup.sh build package >&2
+scripts/build.sh build-run -DCMAKE_BUILD_TYPE=Release -DFACTEURS_TESTS=OFF >&2
+cmake --build build-run --target package >/dev/null
 # shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
-. build/build_facts.sh
+. build-run/build_facts.sh
 echo "$FACTEURS_PACKAGE"

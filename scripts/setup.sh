@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
+# Usage: scripts/setup.sh GROUP...
 # Installs, on Debian, the packages that the named groups need and that are not there yet; when
 # everything is there it does nothing and says nothing. The one list of the packages the
 # project uses, in groups, each for the commands that use it:
-#   run            building and opening the window          ./run.sh
+#   build          building the program alone               scripts/package.sh
+#   run            building and opening the window          ./run.sh, scripts/install_user.sh
 #   test           every test: headless, on an X server     ./test.sh
 #                  and on a Wayland compositor
 #   fuzz           libFuzzer and the sanitizers' run-time   tests/fuzz/run.sh
-#   package        the Debian package and its checks        scripts/check_package.sh
+#   package        the Debian package                       scripts/package.sh
+#   package-check  its check                                scripts/check_package.sh
 #   bench          the comparisons of bench/run.sh
 #   screen-reader  Orca and a speech server                 scripts/screen_reader.sh
 #   pristine       a Debian made with debootstrap           scripts/pristine_install.sh,
@@ -17,13 +20,21 @@
 # An entry "a|b" stands for the first of its packages that is installed or that the archive
 # offers, so that one list serves releases whose package names differ; an entry "a|" is a
 # package that set-up goes without where the archive has none.
-# apt's own output goes to a log, shown only if apt fails.
+# apt's own output goes to a log, shown only if apt fails. Without root, apt runs through sudo;
+# where sudo cannot be had, set-up says what to install and exits with status 1. Interrupted,
+# it stops apt at once, and dpkg as soon as dpkg can stop, and says what to do next.
+if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
 set -euo pipefail
 
-run=(
+# shellcheck disable=SC2034 # each group is read by its name, below
+{
+build=(
     cmake ninja-build g++                 # the build
     make                                  #   and GCC's link-time optimisation in parallel
     qt6-base-dev                          # Qt Widgets and QtTest, with their platform plugins
+)
+run=(
+    "${build[@]}"
     fonts-dejavu-core fonts-dejavu-extra  # DejaVu Sans Condensed, the window's font
     qt6-translations-l10n                 # the toolkit's own texts in French
     "qt6-svg-plugins|libqt6svg6"          # the window's icon, an SVG: its own package from Qt 6.7
@@ -31,6 +42,7 @@ run=(
 test=(
     libgtest-dev libbenchmark-dev         # the logic tests, and the benchmarks built beside them
     desktop-file-utils appstream          # validators of the desktop entry and the metainfo
+    python3-gi                            #   and the entry loaded as GLib's desktops load it
     xvfb xauth openbox x11-utils          # window tests on an X server, with a window manager
     wmctrl                                #   that closes windows as asked
     dbus-daemon at-spi2-core              #   and the accessibility bus beside it
@@ -41,9 +53,13 @@ test=(
 )
 fuzz=(
     clang libclang-rt-dev                 # libFuzzer and the sanitizers' run-time
+    llvm                                  #   and llvm-symbolizer, for their stack traces
 )
 package=(
-    dpkg-dev fakeroot file lintian        # the Debian package: its dependencies, its checks
+    dpkg-dev file                         # the package's dependencies, read from its program
+)
+package_check=(
+    lintian                               # Debian's own check of a package
 )
 bench=(
     "hyperfine|"                          # timing against other factoring tools
@@ -71,39 +87,30 @@ windows=(
     dbus-daemon at-spi2-core
     nsis zip unzip                        # the installer and the portable zip, checked
 )
+}
+groups="build run test fuzz package package-check bench screen-reader pristine wayland-look windows"
 
+if [[ ${1:-} == -h || ${1:-} == --help ]]; then
+    sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" # the comment above
+
+    exit 0
+fi
+(($# > 0)) || { echo "Usage: $0 GROUP...; the groups are: $groups" >&2 && exit 2; }
 wanted=()
 for group in "$@"; do
-    case $group in
-    run | test | fuzz | package | bench | screen-reader | pristine | wayland-look | windows)
-        declare -n entries=${group//-/_}
-        wanted+=("${entries[@]}")
-        unset -n entries
-        ;;
-    *) echo "setup.sh: unknown group: $group" >&2 && exit 2 ;;
-    esac
+    [[ " $groups " == *" $group "* ]] ||
+        { echo "setup.sh: unknown group '$group'; the groups are: $groups" >&2 && exit 2; }
+    declare -n entries=${group//-/_}
+    wanted+=("${entries[@]}")
+    unset -n entries
 done
 
 installed() {
     dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null | grep -q '^install ok installed$'
 }
 
-as_root=()
-[[ $(id -u) -eq 0 ]] || as_root=(sudo)
-log=$(mktemp --tmpdir facteurs-setup.XXXXXX.log)
-trap 'rm -f "$log"' EXIT
-apt() {
-    # Another apt at work, an unattended upgrade say, is waited for rather than failed on.
-    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "$1" -o DPkg::Lock::Timeout=600 \
-        "${@:2}" >>"$log" 2>&1; then
-        cat "$log" >&2
-        echo "setup.sh: '$*' failed; its output is above" >&2
-        exit 1
-    fi
-}
-
 offered() {
-    [[ -n $(apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: //p' | grep -v '(none)') ]]
+    apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: //p' | grep -qv '(none)'
 }
 
 # The first alternative that is installed or offered, in the order given: a newer name that
@@ -117,25 +124,122 @@ choose() {
     return 1
 }
 
-updated=false
-missing=()
-for entry in "${wanted[@]}"; do
-    IFS='|' read -ra choices <<<"$entry"
-    if ! choose "${choices[@]}"; then
-        # apt's lists are missing or old: read them afresh once, then ask again.
-        $updated || { apt apt-get update && updated=true; }
+# The packages wanted and not installed, in "missing"; "stale" when apt knew an entry under none
+# of its names, its lists being missing or old: the entry's first name stands for it meanwhile.
+find_missing() {
+    missing=() stale=false
+    local entry choices
+    for entry in "${wanted[@]}"; do
+        IFS='|' read -ra choices <<<"$entry"
         if ! choose "${choices[@]}"; then
+            stale=true
             [[ $entry == *'|' ]] && continue
             choice=${choices[0]} # apt then says that it has none
         fi
-    fi
-    [[ -z $choice || " ${missing[*]} " == *" $choice "* ]] || missing+=("$choice")
-done
-((${#missing[@]} == 0)) && exit 0
+        [[ -z $choice || " ${missing[*]} " == *" $choice "* ]] || missing+=("$choice")
+    done
+}
 
+log=$(mktemp --tmpdir facteurs-setup.XXXXXX.log)
+trap 'rm -f "$log"' EXIT
+
+# Root, through sudo when set-up is not root already; else what to hand to an administrator.
+as_root=()
+become_root() {
+    [[ $(id -u) -eq 0 ]] && return
+    local why
+    if ! command -v sudo >/dev/null; then
+        why="sudo is not installed"
+    elif sudo -v 2>"$log"; then # sudo asks for the password on the terminal, if it needs it
+        as_root=(sudo)
+        return
+    else
+        why="sudo refused: $(tail -n 1 "$log" | sed "s/\.*$//")"
+    fi
+    echo "setup.sh: installing them takes root, and $why." >&2
+    echo "Run the same command as root, or have an administrator install them with:" >&2
+    echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+}
+
+# apt runs in the background, so that set-up acts on an interruption at once rather than once
+# apt has ended; its signals as a command in the foreground has them.
+apt_process=
+apt() {
+    "${as_root[@]}" env --default-signal=INT,QUIT DEBIAN_FRONTEND=noninteractive "$1" \
+        -o DPkg::Lock::Timeout=600 "${@:2}" >>"$log" 2>&1 &
+    apt_process=$!
+    local status=0
+    wait "$apt_process" || status=$?
+    apt_process=
+    if ((status != 0)); then
+        cat "$log" >&2
+        echo "setup.sh: '$*' failed; its output is above" >&2
+        exit 1
+    fi
+}
+
+# A Ctrl-C reaches apt at once, directly or through sudo; this passes on any other signal too,
+# and to dpkg, until it stops: it does as soon as a maintainer script it runs has ended, as for
+# a Ctrl-C typed at dpkg itself. What it left half done, its database then says: a package in a
+# state other than installed or removed.
+interrupted() {
+    trap '' INT TERM HUP
+    echo >&2
+    if [[ -n $apt_process ]]; then
+        kill -INT "$apt_process" 2>/dev/null || true # sudo passes it on to apt
+        while kill -0 "$apt_process" 2>/dev/null; do
+            for process in $(dpkg_processes); do
+                if ((${#as_root[@]})); then sudo -n kill -INT "$process"; else kill -INT "$process"; fi
+            done 2>/dev/null || true
+            sleep 0.5
+        done
+        wait "$apt_process" || true
+    fi
+    if dpkg-query -W -f='${db:Status-Abbrev}\n' | awk '!/^.[inc] $/ { f = 1 } END { exit !f }'; then
+        echo "setup.sh: interrupted while dpkg was installing packages. Run" \
+            "'${as_root:+sudo }dpkg --configure -a' to finish what it had started, then this" \
+            "command again." >&2
+    else
+        echo "setup.sh: interrupted; no package was left half installed. Run this command again" \
+            "to go on." >&2
+    fi
+    exit 130
+}
+trap interrupted INT TERM HUP
+
+# The dpkg processes under set-up's apt, by the parents that /proc gives.
+dpkg_processes() {
+    local stat line process parent
+    for stat in /proc/[0-9]*/stat; do
+        line=$(cat "$stat" 2>/dev/null) || continue
+        [[ $line == *' (dpkg) '* ]] || continue
+        process=${line%% *}
+        parent=$process
+        while ((parent > 1)); do
+            line=$(cat "/proc/$parent/stat" 2>/dev/null) || break
+            line=${line##*) }       # the state, then the parent's id
+            parent=${line#* }
+            parent=${parent%% *}
+            ((parent == apt_process)) && echo "$process" && break
+        done
+    done
+}
+
+find_missing
+((${#missing[@]} == 0)) && exit 0
+echo "Installing the Debian packages that '${*}' needs: ${missing[*]}"
+become_root
+updated=false
+if $stale; then
+    # apt's lists are missing or old: read them afresh, then ask again.
+    apt apt-get update
+    updated=true
+    find_missing
+    ((${#missing[@]} == 0)) && exit 0
+fi
 count_installed() { dpkg-query -W -f='${db:Status-Status}\n' | grep -c '^installed$'; }
 before=$(count_installed)
-echo "Installing the Debian packages that '${*}' needs: ${missing[*]}"
 $updated || apt apt-get update
 apt apt-get install -y --no-install-recommends "${missing[@]}"
 echo "Installed $(($(count_installed) - before)) packages, with what they depend on."

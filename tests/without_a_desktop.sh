@@ -1,16 +1,57 @@
 #!/usr/bin/env bash
-# Started where there is no display, on either platform, the program says in French that it
-# needs a graphical desktop and ends with status 1: no abort, no core dump.
-set -uo pipefail
+# Usage: without_a_desktop.sh PROGRAM VERSION
+# Started where there is no display, on either platform and on Qt's own choice, with or without
+# a runtime folder, the program says in French that it needs a graphical desktop, in one line
+# and nothing else (none of the toolkit's), and ends with status 1: no abort, no core dump. Its
+# command line is answered all the same: --help and --version on the standard output with
+# status 0, an unknown option on the standard error with status 2; Qt's options go to Qt.
+set -euo pipefail
 program=$1
+version=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/runtime" # a runtime folder with no Wayland compositor in it
+chmod 700 "$scratch/runtime"
+no_desktop="facteurs : ce programme a besoin d'un bureau graphique (X11 ou Wayland) pour ouvrir sa fenêtre, et n'en trouve aucun."
+
+see="Saisissez « facteurs --help » pour plus d'informations."
+
 failed=0
-for platform in xcb wayland; do
-    output=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=$platform "$program" 2>&1)
-    status=$?
-    if ((status != 1)) || ! grep -q "a besoin d'un bureau graphique" <<<"$output"; then
-        echo "on $platform: status $status, and said:" >&2
-        echo "$output" >&2
+# expect STATUS OUT ERR [VARIABLE=VALUE...] -- [ARGUMENT...]: the program, run with those
+# arguments in that environment, ends with STATUS, its standard output starts with the line OUT
+# (empty: it writes nothing there), and its standard error is ERR, exactly.
+expect() {
+    local status=$1 out=$2 err=$3 environment=() got=0
+    shift 3
+    while [[ $1 != -- ]]; do environment+=("$1") && shift; done
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        "${environment[@]}" timeout 20 "$program" "$@" >"$scratch/out" 2>"$scratch/err" || got=$?
+    if ((got != status)) || [[ $(head -n 1 "$scratch/out") != "$out" ]] ||
+        [[ -z $out && -s $scratch/out ]] || [[ $(cat "$scratch/err") != "$err" ]]; then
+        echo "With ${environment[*]} facteurs $*: status $got, where $status was expected; it wrote" >&2
+        echo "on the standard output:" >&2 && cat "$scratch/out" >&2
+        echo "on the standard error:" >&2 && cat "$scratch/err" >&2
         failed=1
     fi
+}
+
+for platform in xcb wayland ""; do
+    for runtime in "" "$scratch/runtime"; do
+        setting=()
+        [[ -z $platform ]] || setting+=("QT_QPA_PLATFORM=$platform")
+        [[ -z $runtime ]] || setting+=("XDG_RUNTIME_DIR=$runtime")
+        expect 1 "" "$no_desktop" "${setting[@]}" --
+    done
 done
+expect 1 "" "$no_desktop" -- -platform wayland
+expect 1 "" "$no_desktop" -- -platform xcb -style fusion -reverse
+
+expect 0 "Utilisation : facteurs [OPTION]..." "" -- --help
+expect 0 "Utilisation : facteurs [OPTION]..." "" QT_QPA_PLATFORM=wayland -- -h
+expect 0 "facteurs $version" "" -- --version
+[[ $(wc -l <"$scratch/out") -eq 1 ]] || { echo "--version: more than one line" >&2 && failed=1; }
+expect 0 "facteurs $version" "" -- -platform xcb -v
+expect 2 "" "facteurs : option inconnue « --inconnue »"$'\n'"$see" -- --inconnue
+expect 2 "" "facteurs : argument inattendu « 15 » : le programme n'en prend aucun"$'\n'"$see" -- 15
 exit "$failed"

@@ -12,8 +12,9 @@ inline constexpr char applicationId[] = FACTEURS_APPLICATION_ID;
 
 // Qt ends the program with abort(), and a core dump, when it finds no display to open a window
 // on. Called before the application object is made, this has such a failure say in French that
-// the program needs a graphical desktop, and end the program with a failure status instead.
-// setUpApplication() gives the toolkit its usual messages back.
+// the program needs a graphical desktop, and nothing else, and end the program with a failure
+// status instead. setUpApplication() gives the toolkit its usual messages back, and writes out
+// those it gave while it started.
 void sayWhenThereIsNoDesktop();
 
 void setUpApplication();

@@ -1,4 +1,5 @@
 #include "window/application.h"
+#include "window/command_line.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -6,6 +7,8 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = window::answerCommandLine(argc, argv))
+        return *status;
     window::sayWhenThereIsNoDesktop();
     const QApplication application(argc, argv);
     window::setUpApplication();

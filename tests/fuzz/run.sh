@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
+# Usage: tests/fuzz/run.sh [SECONDS]
 # Builds the fuzz targets with clang, libFuzzer and the sanitizers, and runs each for the given
 # number of seconds (30 by default), starting from its corpus in tests/fuzz/corpus. New inputs
 # go to a scratch folder, not to the corpus; a failing input is kept in build-fuzz/findings.
+# Their stack traces name functions and lines: set-up brings llvm-symbolizer, which the
+# sanitizers find on the PATH, here as in a long run of a target by hand.
+if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+case ${1:-} in
+-h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0 ;;
+esac
+if (($# > 1)) || [[ ! ${1:-30} =~ ^[1-9][0-9]*$ ]]; then
+    echo "fuzz/run.sh: '$*' is not a number of seconds (see $0 --help)" >&2
+    exit 2
+fi
 seconds=${1:-30}
 scripts/setup.sh run fuzz
 CXX=clang++ scripts/build.sh build-fuzz -DFACTEURS_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -19,6 +30,12 @@ for target in text_to_number change; do
         status=$?
     rm -rf "$scratch"
     grep -E '^stat::number_of_executed_units' "$log" || true
+    if grep -q 'external symbolizer' "$log"; then
+        grep 'external symbolizer' "$log" >&2
+        echo "${target}_fuzz could not use llvm-symbolizer: its stack traces would show bare" \
+            "addresses. Is the package llvm installed (scripts/setup.sh fuzz)?" >&2
+        exit 1
+    fi
     if ((status != 0)); then
         tail -n 40 "$log" >&2
         echo "${target}_fuzz failed; the input that did it is in $findings" >&2
