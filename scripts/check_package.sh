@@ -14,7 +14,7 @@ fi
 scripts/setup.sh package-check
 package=$(scripts/package.sh)
 # shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
-. build/build_facts.sh
+. build-run/build_facts.sh
 id=$FACTEURS_APPLICATION_ID
 
 failed=0
