@@ -8,6 +8,7 @@
 #   start_session_bus        a session bus of its own, its socket in the scratch folder
 #   start_accessibility_bus  the bus that assistive technology listens on
 #   wait_for SECONDS WHAT COMMAND...   every wait is bounded
+#   ended PID                          for wait_for: that process is gone
 #   skip REASON, fail MESSAGE          how a script gives up
 # Whatever a script started is ended when it ends, fails or is interrupted, and nothing of it is
 # left in /tmp: its sockets and logs are in the scratch folder. Should the script be killed
@@ -41,6 +42,10 @@ wait_for() {
         fi
         sleep 0.05
     done
+}
+
+ended() {
+    ! kill -0 "$1" 2>/dev/null
 }
 
 # A scratch folder, $scratch. Every process the script starts carries the folder's mark in its

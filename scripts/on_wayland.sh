@@ -19,7 +19,8 @@ if [[ $(id -u) -eq 0 ]]; then
         exec "${in_namespace[@]}" -- "$0" "$@"
     fi
     "${as_compositor_user[@]}" true 2>/dev/null ||
-        skip "sway will not run as root, and here neither a user namespace nor another user can be had for it"
+        skip "sway will not run as root, and here neither a user namespace nor another user" \
+            "can be had for it"
 fi
 make_scratch
 make_runtime_dir

@@ -82,7 +82,8 @@ step() {
 
 step "start-up"
 build/window/facteurs >"$scratch/facteurs.log" 2>&1 &
-shown() { window=$(xdotool search --name 'Décomposition en produits de facteurs premiers' | head -1); }
+title='Décomposition en produits de facteurs premiers'
+shown() { window=$(xdotool search --name "$title" | head -1) && [[ -n $window ]]; }
 wait_for 20 "the window did not show" shown || exit 1
 timeout 10 xdotool windowactivate --sync "$window"
 sleep 3
@@ -112,8 +113,7 @@ xdotool key --delay 30 "${backspaces[@]}"
 sleep 6
 
 kill -TERM "$orca"
-ended() { ! kill -0 "$orca" 2>/dev/null; }
-if ! wait_for 5 "Orca did not end" ended 2>/dev/null; then
+if ! wait_for 5 "Orca did not end" ended "$orca" 2>/dev/null; then
     # Seen with Debian 12's speech-dispatcher 0.11.4 after a flood of key echoes: its speaking
     # thread waits for ever on the voice module, which waits for input, and Orca on it.
     echo "(Orca did not end when asked, killed: its speech server hung; what it said is below)"

@@ -22,7 +22,6 @@ else
     shown() { [[ -n $(window "$1") ]]; }
     close() { wmctrl -i -c "$(window "$1")"; }
 fi
-ended() { ! kill -0 "$1" 2>/dev/null; }
 # The first CPU that this test may use.
 cpu=$(awk -F'[:,-]' '/^Cpus_allowed_list/ { print $2 + 0 }' /proc/self/status)
 
