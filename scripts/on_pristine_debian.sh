@@ -12,8 +12,8 @@
 # at most once a week and kept in /var/cache/facteurs; each run unpacks it afresh into
 # build-SUITE/, which stays there, to be looked into, until the next run. The run says how many
 # packages the system held before the command and after it.
-#   --share FOLDER     mounts this machine's FOLDER at the same path in the chroot, for the
-#                      command's time: a cache that must outlive the tree, a display's sockets
+#   --share FOLDER     mounts this machine's FOLDER (made if missing) at the same path in the
+#                      chroot, for the command's time: a cache that must outlive the tree, say
 #   --bring-back PATH  copies what PATH (a pattern, relative to the checkout) matches in the
 #                      clone, once the command has ended, to the same place in this checkout
 # Needs root.
@@ -24,7 +24,7 @@ shares=()
 bring_back=()
 while [[ ${1:-} == --* ]]; do
     case $1 in
-    --share) shares+=("$(realpath -e "${2:?$usage}")") ;;
+    --share) mkdir -p "${2:?$usage}" && shares+=("$(realpath "$2")") ;;
     --bring-back) bring_back+=("${2:?$usage}") ;;
     *) echo "$usage" >&2 && exit 2 ;;
     esac
