@@ -1,19 +1,42 @@
 #!/usr/bin/env bash
-# Usage: on_pristine_debian.sh SUITE [COMMAND...], e.g. on_pristine_debian.sh trixie
-# Runs the README's test command, ./test.sh (or the command given), on a pristine Debian of
-# that suite (bookworm, trixie, testing), as a new user of that release would: in a minimal
-# system made with debootstrap from this machine's Debian mirror, with nothing else installed,
-# as root in a chroot, in a clone of this checkout's current commit. The base system is made at
-# most once a week and kept in /var/cache/facteurs; each run unpacks it afresh into
-# build-SUITE/, which stays there, to be looked into, until the next run. Needs root.
+# Usage: on_pristine_debian.sh [--share FOLDER]... [--bring-back PATH]... SUITE [COMMAND...]
+#   e.g. on_pristine_debian.sh trixie
+#        on_pristine_debian.sh --share ~/.cache/facteurs --bring-back 'build-windows/*.zip' \
+#            trixie scripts/windows.sh
+# Runs the README's test command, ./test.sh (or the command given), on a pristine Debian of that
+# suite (bookworm, trixie, testing), as a new user of that release would: in a minimal system
+# made with debootstrap, with nothing else installed, as root in a chroot, in a clone of this
+# checkout's current commit. Every pristine run of the project goes through here.
+#
+# The archive is the one this machine's apt sources name, and no other. The base system is made
+# at most once a week and kept in /var/cache/facteurs; each run unpacks it afresh into
+# build-SUITE/, which stays there, to be looked into, until the next run. The run says how many
+# packages the system held before the command and after it.
+#   --share FOLDER     mounts this machine's FOLDER (made if missing) at the same path in the
+#                      chroot, for the command's time: a cache that must outlive the tree, say
+#   --bring-back PATH  copies what PATH (a pattern, relative to the checkout) matches in the
+#                      clone, once the command has ended, to the same place in this checkout
+# Needs root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-suite=${1:?"usage: $0 SUITE [COMMAND...]"}
+usage="usage: $0 [--share FOLDER]... [--bring-back PATH]... SUITE [COMMAND...]"
+shares=()
+bring_back=()
+while [[ ${1:-} == --* ]]; do
+    case $1 in
+    --share) mkdir -p "${2:?$usage}" && shares+=("$(realpath "$2")") ;;
+    --bring-back) bring_back+=("${2:?$usage}") ;;
+    *) echo "$usage" >&2 && exit 2 ;;
+    esac
+    shift 2
+done
+suite=${1:?$usage}
 shift
 command=("${@:-./test.sh}")
 cache=/var/cache/facteurs
 base=$cache/$suite-minbase.tar
 root=$PWD/build-$suite
+clone=$root/root/facteurs
 
 [[ $(id -u) -eq 0 ]] || { echo "$0: needs root, for debootstrap and chroot" >&2 && exit 1; }
 # One run at a time in this checkout: another would end this one's processes and remove its tree.
@@ -21,15 +44,25 @@ exec 8>"$root.lock"
 flock -n 8 || { echo "$0: another run is using $root" >&2 && exit 1; }
 scripts/setup.sh pristine
 
-# The archive as this machine's own apt sources name it, in either format, else Debian's own.
+# The archive and its security updates as this machine's apt sources name them, whatever their
+# format: apt's own reading of them.
 archive() {
-    local uri
-    uri=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-        /etc/apt/sources.list.d/*.sources 2>/dev/null | grep -v '^ *#' |
-        grep -oE "https?://[^ ]+/$1/?( |\$)" | head -1 | tr -d ' ')
-    echo "${uri:-http://deb.debian.org/$1}"
+    # shellcheck disable=SC2016 # apt's fields, not the shell's
+    apt-get indextargets --format '$(ORIGIN)|$(LABEL)|$(REPO_URI)' 'Created-By: Packages' |
+        awk -F'|' -v label="$1" '$1 == "Debian" && $2 == label { print $3; exit }'
 }
-mirror=$(archive debian)
+mirror=$(archive Debian)
+if [[ -z $mirror ]]; then
+    # apt knows an archive's name once it has read its lists.
+    apt-get update -qq >/dev/null 2>&1 || true
+    mirror=$(archive Debian)
+fi
+security=$(archive Debian-Security)
+if [[ -z $mirror ]]; then
+    echo "$0: this machine's apt sources name no Debian archive, and a pristine Debian is made" \
+        "from them alone: add Debian's archive to /etc/apt/sources.list.d/, then apt-get update" >&2
+    exit 1
+fi
 
 mkdir -p "$cache"
 (
@@ -37,26 +70,27 @@ mkdir -p "$cache"
     [[ -n $(find "$base" -mtime -7 2>/dev/null) ]] && exit
     stage=$(mktemp -d "$cache/$suite.XXXXXX")
     chmod 755 "$stage" # the root of a system, that every user goes through
-    trap 'rm -rf --one-file-system "$stage"' EXIT
+    trap 'rm -rf --one-file-system "$stage" "$stage.log"' EXIT
     echo "Making a minimal Debian $suite from $mirror in $base"
     debootstrap --variant=minbase "$suite" "$stage" "$mirror" >"$stage.log" 2>&1 ||
-        { cat "$stage.log" >&2 && rm -f "$stage.log" && exit 1; }
-    rm -f "$stage.log"
-    # As an installed system has them: the release, its updates and its security updates.
-    printf 'deb %s %s main\n' "$mirror" "$suite" "$mirror" "$suite-updates" \
-        "$(archive debian-security)" "$suite-security" >"$stage/etc/apt/sources.list"
+        { cat "$stage.log" >&2 && exit 1; }
     tar -C "$stage" --numeric-owner -cf "$base.new" . && mv "$base.new" "$base"
 ) 9>"$cache/$suite.lock"
 
-# Whatever still runs in the chroot is ended, then what was mounted there is unmounted.
+# Whatever still runs in the chroot is ended, then whatever is mounted in it is unmounted,
+# the deepest first.
 leave() {
     for process in /proc/[0-9]*; do
-        [[ $(readlink "$process/root" 2>/dev/null) == "$root" ]] &&
+        if [[ $(readlink "$process/root" 2>/dev/null) == "$root" ]]; then
             kill -9 "${process#/proc/}" 2>/dev/null || true # ended meanwhile
+        fi
     done
-    for mount in dev/shm dev/pts proc; do
-        ! mountpoint -q "$root/$mount" || umount "$root/$mount"
-    done
+    # /proc/self/mounts writes a space as \040.
+    awk -v root="$root/" 'index($2 "/", root) == 1 { print $2 }' /proc/self/mounts | sort -r |
+        while read -r mount; do
+            mount=$(printf '%b' "$mount")
+            umount "$mount" || umount --lazy "$mount"
+        done
 }
 leave
 rm -rf --one-file-system "$root"
@@ -66,21 +100,63 @@ mkdir "$root"
 # By number: the chroot's users are not this system's, apt's _apt say.
 tar -C "$root" --numeric-owner -xf "$base"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+
+# As an installed system has them: the release, its updates and its security updates. A mirror
+# no longer refreshed serves a Release past its Valid-Until, which apt refuses: that suite's
+# sources then say not to check it, and the run says so.
+options=""
+release=$(find "$root/var/lib/apt/lists" -name "*_dists_${suite}_InRelease" -o \
+    -name "*_dists_${suite}_Release" | head -n 1)
+if [[ -n $release ]] && grep -q '^Valid-Until:' "$release"; then
+    current=$(mktemp)
+    /usr/lib/apt/apt-helper download-file "${mirror%/}/dists/$suite/InRelease" "$current" \
+        >/dev/null 2>&1 || cp "$release" "$current"
+    until=$(sed -n 's/^Valid-Until: //p' "$current")
+    rm -f "$current"
+    if (($(date -d "$until" +%s) < $(date +%s))); then
+        echo "Debian $suite's Release at $mirror expired on $until:" \
+            "apt checks no expiry for it here"
+        options="[check-valid-until=no] "
+    fi
+fi
+{
+    printf 'deb %s%s %s main\n' "$options" "$mirror" "$suite" "$options" "$mirror" "$suite-updates"
+    [[ -z $security ]] || printf 'deb %s%s %s main\n' "$options" "$security" "$suite-security"
+} >"$root/etc/apt/sources.list"
+
 mount -t proc proc "$root/proc"
+# Pseudo-terminals of the chroot's own, which apt and dpkg log through.
 mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx"
 mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+for share in "${shares[@]}"; do
+    mkdir -p "$root$share"
+    mount --bind "$share" "$root$share"
+done
 
-git clone --quiet "$PWD" "$root/root/facteurs"
-git -C "$root/root/facteurs" checkout --quiet --detach "$(git rev-parse HEAD)"
+git clone --quiet "$PWD" "$clone"
+git -C "$clone" checkout --quiet --detach "$(git rev-parse HEAD)"
 
-echo "On a pristine Debian $suite ($(chroot "$root" dpkg-query -f '.\n' -W | wc -l) packages)," \
-    "in a clone of $(git rev-parse --short HEAD): ${command[*]}"
+packages() {
+    # shellcheck disable=SC2016 # dpkg's field, not the shell's
+    chroot "$root" dpkg-query -W -f='${db:Status-Status}\n' | grep -c '^installed$'
+}
+echo "On a pristine Debian $suite ($(packages) packages), in a clone of" \
+    "$(git rev-parse --short HEAD): ${command[*]}"
 # In the background, so that a signal is acted on at once, not once the command has ended.
 chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM="${TERM:-dumb}" ${CI:+CI="$CI"} \
     sh -c 'cd /root/facteurs && exec "$@"' sh "${command[@]}" <&0 &
 status=0
 wait $! || status=$?
-echo "Debian $suite then held $(chroot "$root" dpkg-query -f '.\n' -W | wc -l) packages;" \
-    "'${command[*]}' ended with status $status"
+echo "Debian $suite then held $(packages) packages; '${command[*]}' ended with status $status"
+
+checkout=$PWD
+for pattern in "${bring_back[@]}"; do
+    mapfile -t found < <(cd "$clone" && { compgen -G "$pattern" || true; })
+    if ((${#found[@]} > 0)); then
+        (cd "$clone" && cp --parents -r -t "$checkout" "${found[@]}")
+        echo "Brought back into this checkout: ${found[*]}"
+    fi
+done
 exit "$status"

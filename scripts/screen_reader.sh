@@ -14,6 +14,8 @@
 # beside another Orca of the user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/libdesktop.sh
+source scripts/libdesktop.sh
 if [[ ${1:-} != --on-x-server ]]; then
     scripts/setup.sh run test screen-reader
     scripts/build.sh build >/dev/null
@@ -40,13 +42,15 @@ if [[ ${1:-} != --on-x-server ]]; then
     exit 0
 fi
 
-scratch=$(mktemp -d --tmpdir facteurs-screen-reader.XXXXXX)
-[[ -z ${KEEP_ORCA_LOG:-} ]] || echo "(Orca's log: $scratch/orca.log)"
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; [[ -n ${KEEP_ORCA_LOG:-} ]] || rm -rf "$scratch"' EXIT
+make_scratch
 log=$scratch/orca.log
-export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+if [[ -n ${KEEP_ORCA_LOG:-} ]]; then
+    log=$(mktemp --tmpdir facteurs-orca.XXXXXX.log)
+    echo "(Orca's log: $log)"
+fi
+make_runtime_dir
+export HOME=$scratch/home
+mkdir -p "$HOME"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GTK_MODULES=gail:atk-bridge
 # A voice that speaks into no sound card, so that the speech server answers Orca as on a
 # desktop: with no audio at all, it never says it is done, and Orca waits on it for ever.
@@ -78,8 +82,10 @@ step() {
 
 step "start-up"
 build/window/facteurs >"$scratch/facteurs.log" 2>&1 &
-window=$(xdotool search --sync --name 'Décomposition en produits de facteurs premiers' | head -1)
-xdotool windowactivate --sync "$window"
+title='Décomposition en produits de facteurs premiers'
+shown() { window=$(xdotool search --name "$title" | head -1) && [[ -n $window ]]; }
+wait_for 20 "the window did not show" shown || exit 1
+timeout 10 xdotool windowactivate --sync "$window"
 sleep 3
 
 step "typing 7 after 15"
@@ -102,15 +108,12 @@ xdotool key ctrl+a ctrl+v
 sleep 3
 
 step "BackSpace held over it, repeating every 30 ms"
-xdotool key --delay 30 $(printf 'BackSpace %.0s' {1..60})
+mapfile -t backspaces < <(printf 'BackSpace\n%.0s' {1..60})
+xdotool key --delay 30 "${backspaces[@]}"
 sleep 6
 
 kill -TERM "$orca"
-for _ in $(seq 50); do
-    kill -0 "$orca" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$orca" 2>/dev/null; then
+if ! wait_for 5 "Orca did not end" ended "$orca" 2>/dev/null; then
     # Seen with Debian 12's speech-dispatcher 0.11.4 after a flood of key echoes: its speaking
     # thread waits for ever on the voice module, which waits for input, and Orca on it.
     echo "(Orca did not end when asked, killed: its speech server hung; what it said is below)"

@@ -8,6 +8,8 @@
 # Usage: scripts/type_on_wayland.sh [FOLDER for the screenshots, by default /tmp]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/libdesktop.sh
+source scripts/libdesktop.sh
 if [[ ${1:-} != --on-wayland ]]; then
     scripts/setup.sh run test wayland-look
     scripts/build.sh build >/dev/null
@@ -16,13 +18,12 @@ fi
 screenshot=$2/facteurs-on-sway.png
 # shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
 . build/build_facts.sh
+make_scratch
 
 QT_QPA_PLATFORM=wayland build/window/facteurs 2>/dev/null &
 program=$!
-for _ in $(seq 100); do
-    swaymsg -t get_tree | grep -qF "\"app_id\": \"$FACTEURS_APPLICATION_ID\"" && break
-    sleep 0.1
-done
+shown() { swaymsg -t get_tree | grep -qF "\"app_id\": \"$FACTEURS_APPLICATION_ID\""; }
+wait_for 10 "the window did not show on sway" shown || exit 1
 echo "window: $(swaymsg -t get_tree | grep -o '"name": "Décomposition[^"]*"')"
 sleep 0.5
 
@@ -35,7 +36,7 @@ wtype -M ctrl c -m ctrl
 sleep 0.5
 results=$(wl-paste --no-newline | tr -d '\r')
 echo "results box, read with wl-paste:"
-echo "$results" | sed 's/^/    /'
+echo "    ${results//$'\n'/$'\n'    }"
 grim "$screenshot"
 echo "screenshot: $screenshot"
 
@@ -46,20 +47,18 @@ echo "closed: the program ended with status $status"
 
 # weston's screenshooter, allowed by --debug, writes into the current folder.
 (
-    cd "$(mktemp -d)"
+    cd "$scratch"
     weston --backend=headless-backend.so --use-pixman --width=640 --height=480 \
         --socket=wayland-weston --debug >weston.log 2>&1 &
-    for _ in $(seq 100); do
-        [[ -S $XDG_RUNTIME_DIR/wayland-weston ]] && break
-        sleep 0.1
-    done
+    weston=$!
+    wait_for 10 "weston did not come up" test -S "$XDG_RUNTIME_DIR/wayland-weston" ||
+        fail "$(cat weston.log)"
     export WAYLAND_DISPLAY=wayland-weston
     QT_QPA_PLATFORM=wayland "$OLDPWD/build/window/facteurs" 2>/dev/null &
     sleep 2
     weston-screenshooter
     mv wayland-screenshot-*.png "$2/facteurs-on-weston.png"
-    kill $(jobs -p)
-    wait || true
+    kill $! "$weston"
 )
 echo "screenshot with Qt's own title bar: $2/facteurs-on-weston.png"
 

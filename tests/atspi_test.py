@@ -37,8 +37,21 @@ def pump(seconds):
 
 
 def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
+    subprocess.run(["xdotool", "key", name], check=True, timeout=30)
     pump(1.0)
+
+
+def window_named(title, seconds):
+    """The X window of that title, as xdotool finds it, waited for at most that long."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = subprocess.run(["xdotool", "search", "--name", title],
+                               capture_output=True, text=True, timeout=30).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    names = subprocess.run(["wmctrl", "-l"], capture_output=True, text=True, timeout=30).stdout
+    sys.exit(f"FAILED: no window named '{title}' within {seconds} s; the windows are:\n{names}")
 
 
 def find(root, role, name):
@@ -63,10 +76,8 @@ try:
             shown_menus.append([item.name.split("\t")[0] for item in event.source])
 
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
-    window = subprocess.run(
-        ["xdotool", "search", "--sync", "--name", "Décomposition en produits de facteurs premiers"],
-        capture_output=True, text=True, check=True).stdout.split()[0]
-    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
+    window = window_named("Décomposition en produits de facteurs premiers", 30)
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=30)
     pump(1.5)
 
     for box, reach in (("Nb", None), ("Result", "Tab")):
@@ -100,5 +111,5 @@ try:
           f"in {time.monotonic() - started:.2f} s")
 finally:
     program.terminate()
-    program.wait()
+    program.wait(timeout=30)
 sys.exit(1 if failures else 0)

@@ -7,6 +7,8 @@
 # a small machine: a race in its teardown shows far more often so.
 # Usage: closing_test.sh PROGRAM APPLICATION_ID [CLOSES]
 set -euo pipefail
+# shellcheck source=scripts/libdesktop.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/libdesktop.sh"
 program=$1 application_id=$2 closes=${3:-30}
 
 if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
@@ -27,19 +29,11 @@ left=0 failed=0 slowest=0
 for _ in $(seq "$closes"); do
     taskset -c "$cpu" "$program" 2>/dev/null &
     pid=$!
-    for _ in $(seq 500); do
-        shown "$pid" && break
-        sleep 0.02
-    done
-    shown "$pid" || { echo "the window did not show" >&2; exit 1; }
+    wait_for 10 "the window did not show" shown "$pid" || exit 1
     closed=$(date +%s%N)
     close "$pid"
     # A process still there 5 s after its window closed has hung: it would never end.
-    for _ in $(seq 250); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.02
-    done
-    if kill -0 "$pid" 2>/dev/null; then
+    if ! wait_for 5 "the program went on after its window closed" ended "$pid" 2>/dev/null; then
         left=$((left + 1))
         kill -KILL "$pid"
         wait "$pid" 2>/dev/null || true

@@ -11,8 +11,14 @@
 #include <QIcon>
 
 #include <array>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+#if defined(Q_OS_UNIX)
+#include <langinfo.h>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -100,6 +106,13 @@ void sayWhenThereIsNoDesktop() {
 void setUpApplication() {
     qInstallMessageHandler(nullptr);
     releaseStandardError(true);
+#if defined(Q_OS_UNIX)
+    // Xlib writes the window's title for older X tools, WM_NAME, from the characters of LC_CTYPE,
+    // while Qt hands it UTF-8 whatever the locale. Under LANG=C, or a locale the system has not
+    // generated, Xlib took the UTF-8 for Latin-1 and "Décomposition" read "DÃ©composition".
+    if (std::string_view(nl_langinfo(CODESET)) != "UTF-8")
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+#endif
     QGuiApplication::setDesktopFileName(QLatin1String(applicationId));
     // The theme's icon where the program is installed, its own copy where it is not.
     QApplication::setWindowIcon(QIcon::fromTheme(QLatin1String(applicationId), builtInIcon()));
