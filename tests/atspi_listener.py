@@ -56,6 +56,12 @@ class Listener:
         pyatspi.Registry.registerEventListener(self.hear, "object", "window", "focus")
 
     def hear(self, event):
+        # libatspi's own notice that it has let go of an object it made for an event or for a
+        # question of ours: from at-spi2-core 2.57, which holds on only to the objects in its
+        # cache, where Qt puts none, one follows nearly every event. Nothing comes over the bus
+        # for it, and no screen reader acts on it: Orca 43, 48 and 51 never listen for it.
+        if event.type == "object:state-changed:defunct":
+            return
         self.last = time.monotonic()
         try:
             if event.host_application.get_process_id() != self.program.pid:
