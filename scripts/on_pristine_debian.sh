@@ -99,26 +99,6 @@ trap 'exit 1' INT TERM HUP # so that leave runs then too, and ends the command
 mkdir "$root"
 # By number: the chroot's users are not this system's, apt's _apt say.
 tar -C "$root" --numeric-owner -xf "$base"
-# A mirror that no longer follows the archive, as one taken at a date does, serves Release files
-# past their Valid-Until date, which apt refuses: for those suites alone, apt is told not to
-# check it (Check-Valid-Until false). debootstrap checks signatures, not dates.
-mapfile -t sources <"$root/etc/apt/sources.list"
-expired=()
-for source in "${sources[@]}"; do
-    read -r _ uri release _ <<<"$source"
-    fetched=$(mktemp)
-    /usr/lib/apt/apt-helper download-file "$uri/dists/$release/InRelease" "$fetched" \
-        >/dev/null 2>&1 || true # unreachable: apt in the chroot says so
-    until=$(sed -n 's/^Valid-Until: //p' "$fetched")
-    rm -f "$fetched"
-    if [[ -n $until ]] && (($(date -d "$until" +%s) < $(date +%s))); then
-        expired+=("$release")
-        sed -i "s|^deb $uri $release |deb [check-valid-until=no] $uri $release |" \
-            "$root/etc/apt/sources.list"
-    fi
-done
-((${#expired[@]} == 0)) || echo "The mirror's Release files of ${expired[*]} have expired:" \
-    "apt in $root does not check their dates"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 # As an installed system has them: the release, its updates and its security updates. A mirror
