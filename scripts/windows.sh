@@ -99,7 +99,7 @@ flock -u 9
 
 # The program and its tests, for Windows. A build folder made with another Qt is made anew: CMake
 # reads a toolchain file only when it first configures a folder.
-build=build-windows
+build="build-windows"
 grep -qsxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$build/CMakeCache.txt" || rm -rf "$build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \

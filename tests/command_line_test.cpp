@@ -7,6 +7,7 @@
 
 namespace {
 
+using window::answerCommandLine;
 using window::answerTo;
 using window::CommandLineAnswer;
 
@@ -78,7 +79,8 @@ TEST(CommandLine, VersionIsOneLine) {
 
 TEST(CommandLine, HelpNamesEveryOptionOfItsOwnAndTheManualPage) {
     const std::string help = answer({"--help"})->output;
-    for (const std::string_view option : {"-h, --help", "-v, --version", "-platform", "facteurs(1)"})
+    for (const std::string_view option :
+         {"-h, --help", "-v, --version", "-platform", "facteurs(1)"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
@@ -98,24 +100,24 @@ TEST_P(Refusals, SayWhichArgumentAndWhereToLookOnTheStandardError) {
                                    "\nSaisissez « facteurs --help » pour plus d'informations.\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommandLine, Refusals,
-    testing::Values(
-        Refused{{"--inconnue"}, "option inconnue « --inconnue »"},
-        Refused{{"-x"}, "option inconnue « -x »"},
-        Refused{{"--help=1"}, "option inconnue « --help=1 »"},
-        Refused{{"--Help"}, "option inconnue « --Help »"},
-        Refused{{"---platform", "xcb"}, "option inconnue « ---platform »"},
-        Refused{{"--platform=xcb"}, "option inconnue « --platform=xcb »"},
-        Refused{{"-platform", "xcb", "-sytle", "fusion"}, "option inconnue « -sytle »"},
-        Refused{{"-platform"}, "l'option « -platform » demande une valeur"},
-        Refused{{"-reverse", "--style"}, "l'option « --style » demande une valeur"},
-        Refused{{"15"}, "argument inattendu « 15 » : le programme n'en prend aucun"},
-        Refused{{"-"}, "argument inattendu « - » : le programme n'en prend aucun"},
-        Refused{{"--", "--help"}, "argument inattendu « --help » : le programme n'en prend aucun"},
-        Refused{{"-reverse", "fusion"},
-                "argument inattendu « fusion » : le programme n'en prend aucun"}),
-    [](const auto& info) { return nameOf(info.param.arguments); });
+const Refused refusals[] = {
+    {{"--inconnue"}, "option inconnue « --inconnue »"},
+    {{"-x"}, "option inconnue « -x »"},
+    {{"--help=1"}, "option inconnue « --help=1 »"},
+    {{"--Help"}, "option inconnue « --Help »"},
+    {{"---platform", "xcb"}, "option inconnue « ---platform »"},
+    {{"--platform=xcb"}, "option inconnue « --platform=xcb »"},
+    {{"-platform", "xcb", "-sytle", "fusion"}, "option inconnue « -sytle »"},
+    {{"-platform"}, "l'option « -platform » demande une valeur"},
+    {{"-reverse", "--style"}, "l'option « --style » demande une valeur"},
+    {{"15"}, "argument inattendu « 15 » : le programme n'en prend aucun"},
+    {{"-"}, "argument inattendu « - » : le programme n'en prend aucun"},
+    {{"--", "--help"}, "argument inattendu « --help » : le programme n'en prend aucun"},
+    {{"-reverse", "fusion"}, "argument inattendu « fusion » : le programme n'en prend aucun"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, Refusals, testing::ValuesIn(refusals),
+                         [](const auto& info) { return nameOf(info.param.arguments); });
 
 TEST(CommandLine, AnswersMainsArgumentsAfterTheProgramsName) {
     const char* const asked[] = {"--version"}; // a program's name that would be refused

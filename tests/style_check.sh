@@ -21,7 +21,9 @@ clang-format)
     ;;
 shellcheck)
     files | while IFS= read -r file; do
-        [[ -f $file ]] && head -n 1 "$file" | grep -qE '^#!.*\b(ba)?sh\b' && echo "$file"
+        if [[ -f $file ]] && head -n 1 "$file" | grep -qE '^#!.*\b(ba)?sh\b'; then
+            echo "$file"
+        fi
     done | xargs -d '\n' shellcheck -x
     ;;
 *)
