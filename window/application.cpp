@@ -16,11 +16,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#if defined(Q_OS_UNIX)
-#include <langinfo.h>
-#endif
-
 #ifdef Q_OS_UNIX
+#include <langinfo.h>
 #include <unistd.h>
 #endif
 
@@ -106,7 +103,7 @@ void sayWhenThereIsNoDesktop() {
 void setUpApplication() {
     qInstallMessageHandler(nullptr);
     releaseStandardError(true);
-#if defined(Q_OS_UNIX)
+#ifdef Q_OS_UNIX
     // Xlib writes the window's title for older X tools, WM_NAME, from the characters of LC_CTYPE,
     // while Qt hands it UTF-8 whatever the locale. Under LANG=C, or a locale the system has not
     // generated, Xlib took the UTF-8 for Latin-1 and "Décomposition" read "DÃ©composition".
