@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Usage: installed_entry_test.py BUILD
+"""Usage: installed_entry_test.py BUILD APPLICATION_ID
 
 Installs the build into prefixes whose paths hold a space, quotes, a dollar, backquotes, an
 apostrophe or a tab, and checks that the desktop entry installed there is one that GLib, and so
@@ -19,8 +19,8 @@ import gi
 gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
-build = sys.argv[1]
-entry_name = "io.github.facteurs.Facteurs.desktop"
+build, application_id = sys.argv[1:3]
+entry_name = f"{application_id}.desktop"
 folders = ["my prefix", 'with "quotes"', "$HOME and `date`", "l'apostrophe", "a\ttab"]
 
 
