@@ -10,8 +10,12 @@ make_scratch
 make_runtime_dir
 start_session_bus
 
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# Xvfb picks a free display and writes its number once it accepts clients. Left to itself, it
+# resets whenever its last client leaves, and drops then every client still connecting: a poll
+# for the window manager that leaves just as openbox connects would make openbox fail ("Failed
+# to open the display"), the more often on a loaded machine. Hence -noreset.
+Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp \
+    3>"$scratch/display" 2>"$scratch/xvfb.log" &
 wait_for 30 "Xvfb gave no display" test -s "$scratch/display" || fail "$(cat "$scratch/xvfb.log")"
 DISPLAY=:$(cat "$scratch/display")
 export DISPLAY

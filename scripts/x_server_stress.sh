@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Usage: x_server_stress.sh [--script ON_X_SERVER] [RUNS [AT_ONCE]]
+# Starts the X server for tests, scripts/on_x_server.sh (or the script given), RUNS times
+# (200), AT_ONCE at a time (8), all on two cores with two busy loops beside them, as a loaded
+# CI machine has it; each run asks the window manager for its check window, as a window test
+# does first. Says how many runs failed, and what the first failures said. A developer's tool,
+# not part of CI: the X server must come up every time, and this shows whether it does.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+script=scripts/on_x_server.sh
+if [[ ${1:-} == --script ]]; then
+    script=${2:?usage: $0 [--script ON_X_SERVER] [RUNS [AT_ONCE]]}
+    shift 2
+fi
+runs=${1:-200} at_once=${2:-8}
+cores=0,1
+logs=$(mktemp -d --tmpdir facteurs-x-server-stress.XXXXXX)
+load=()
+end() {
+    kill "${load[@]}" 2>/dev/null || true # ended meanwhile
+    rm -rf "$logs"
+}
+trap end EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+for _ in 1 2; do
+    taskset -c "$cores" sh -c 'while :; do :; done' &
+    load+=($!)
+done
+
+one_run() {
+    # A run that hangs is a failure too: its script's own waits end within 30 s each.
+    taskset -c "$cores" timeout 120 "$script" \
+        sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' >"$logs/$1" 2>&1 ||
+        echo "status $?" >>"$logs/$1.failed"
+}
+
+start=$SECONDS
+started=()
+for run in $(seq "$runs"); do
+    if ((${#started[@]} >= at_once)); then
+        wait -n "${started[@]}" || true # one_run says how it ended
+        for pid in "${!started[@]}"; do
+            kill -0 "${started[$pid]}" 2>/dev/null || unset "started[$pid]"
+        done
+    fi
+    one_run "$run" &
+    started+=($!)
+done
+wait "${started[@]}"
+
+failed=$(find "$logs" -name '*.failed' | wc -l)
+echo "x_server_stress.sh: $failed of $runs runs of $script failed, $at_once at a time on" \
+    "cores $cores beside two busy loops, in $((SECONDS - start)) s"
+for failure in $(find "$logs" -name '*.failed' | sort -V | head -n 3); do
+    echo "== run ${failure##*/}:"
+    cat "${failure%.failed}" "$failure"
+done
+((failed == 0))
