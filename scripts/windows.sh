@@ -193,4 +193,12 @@ if x86_64-w64-mingw32-objdump -p "$program" | grep -E 'DLL Name: (lib|Qt6)'; the
     echo "windows.sh: facteurs.exe needs the DLLs above, which Windows does not have" >&2
     exit 1
 fi
-echo "The Windows download: $zip, and its installer: $(ls "$build"/facteurs-*-win64.exe)"
+# Built on this Qt: the line that Qt itself reports as its build (QLibraryInfo::build()).
+built_on=$(strings -a "$program" | grep -m 1 -E '^Qt [0-9.]+ \(') || true
+[[ $built_on == "Qt ${qt_version%%[+~-]*} ("* ]] || {
+    echo "windows.sh: facteurs.exe is not built on Qt ${qt_version%%[+~-]*}: ${built_on:-no Qt}" >&2
+    exit 1
+}
+echo "facteurs.exe: $built_on"
+echo "The Windows download: $zip ($(($(stat -c %s "$zip") / 1000)) kB), and its installer:" \
+    "$(ls "$build"/facteurs-*-win64.exe)"
