@@ -4,6 +4,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace accessibility {
 
@@ -14,6 +15,18 @@ Characters::Characters(const QString& text, const QFont& font)
     units_.reserve(text.size() + 1);
     lefts_.reserve(text.size() + 1);
     const QFontMetricsF metrics(font);
+    // Each cluster as the box lays it out, measured as a text: a character measured alone, as a
+    // QChar, keeps its fractional advance, where a text's advances are rounded when the font
+    // engine places glyphs at whole pixels, as DirectWrite does when it hints (a full box of 8s
+    // on Windows: 5.98 pixels each alone, 6 in the box). A cluster of one unit is measured once
+    // per text: a text repeats a few characters.
+    std::unordered_map<char16_t, qreal> advances;
+    const auto advanceOf = [&](QChar unit) {
+        const auto [known, added] = advances.try_emplace(unit.unicode());
+        if (added)
+            known->second = metrics.horizontalAdvance(QString(unit));
+        return known->second;
+    };
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
     qreal x = 0;
     int clusterEnd = 0;
@@ -25,7 +38,7 @@ Characters::Characters(const QString& text, const QFont& font)
             const auto next = clusters.toNextBoundary();
             clusterEnd = next < 0 ? length : static_cast<int>(next);
             x += clusterEnd - unit == 1
-                     ? metrics.horizontalAdvance(text[unit])
+                     ? advanceOf(text[unit])
                      : metrics.horizontalAdvance(text.mid(unit, clusterEnd - unit));
         }
     }

@@ -1,13 +1,12 @@
 #!/usr/bin/python3
 """Copies a font without its typographic family and subfamily names (name IDs 16 and 17).
 
-A work-around for Qt 6.4's GDI font database on Windows (QWindowsFontDatabase::
-addApplicationFont, Qt 6.4.2): it registers a font added by the program under the font's
-typographic family, here "DejaVu Sans", then asks GDI for a font by that name, while GDI knows
-the face only by its family, "DejaVu Sans Condensed" (ID 1), and draws another font instead.
-Seen under Wine 8.0 with the font left whole: in window_tests_on_wine_desktop the label
-"Nombre à décomposer :" needs 138 pixels of its 121, in a font Qt calls "DejaVu Sans". With ID 1
-alone, GDI and Qt name the face alike, and the window asks for it by that name.
+The Windows program's tests run its window headless too, on Qt's offscreen platform, whose
+font database is FreeType's (Qt 6.8.2): it registers a font added by the program under the
+typographic family, "DejaVu Sans", and the window's "DejaVu Sans Condensed" is not found there
+(window_tests: drawsItsTextsInItsOwnFont). Qt 6.4's GDI database did the same on the Windows
+platform itself. With ID 1 alone, every font database names the face alike, as the window asks
+for it.
 
 usage: font_named_by_family.py SOURCE DESTINATION
 """

@@ -1,5 +1,5 @@
 # facteurs as a Windows program: what a Debian desktop provides and Windows lacks is built in,
-# and the .exe carries its icon and its version. Included from the top; the window's folder
+# and the .exe carries its icon, its version and its manifest. Included from the top; the window's folder
 # calls add_windows_resources() for its library and its program.
 
 # A portable program: facteurs.exe at the top of its folder.
@@ -7,7 +7,8 @@ set(CMAKE_INSTALL_BINDIR .)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(ICOTOOL icotool REQUIRED)
-# Debian's Python, the one with fontTools.
+# Debian's Python, the one with fontTools; the tests that read the program as Windows does
+# (tests/windows) use it too.
 find_program(DEBIAN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 # The window's font and the toolkit's French texts, which a Debian desktop has installed.
 find_file(FACTEURS_FONT DejaVuSansCondensed.ttf REQUIRED NO_CMAKE_FIND_ROOT_PATH
@@ -40,7 +41,7 @@ function(add_windows_resources library program)
         DEPENDS ${pngs} VERBATIM)
     qt_add_resources(${library} windows_icon PREFIX /icons BASE ${icons} FILES ${pngs})
 
-    # Under the one family name that both GDI and Qt know it by: see the script.
+    # Under the one family name that every font database of Qt knows it by: see the script.
     set(renamer ${PROJECT_SOURCE_DIR}/cmake/font_named_by_family.py)
     set(font ${CMAKE_CURRENT_BINARY_DIR}/fonts/DejaVuSansCondensed.ttf)
     add_custom_command(OUTPUT ${font}
@@ -53,10 +54,26 @@ function(add_windows_resources library program)
     qt_add_resources(${library} windows_translations PREFIX /translations BASE ${translations}
                      FILES ${FACTEURS_QTBASE_FR})
 
-    # No console beside the window; the icon and the version in the .exe.
+    # No console beside the window; the icon, the version and the manifest in the .exe; the
+    # plugins it needs.
     set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON)
+    set(FACTEURS_WINDOWS_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/facteurs.manifest)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/facteurs.manifest.in ${FACTEURS_WINDOWS_MANIFEST}
+                   @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/facteurs.rc.in facteurs.rc @ONLY)
     target_sources(${program} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/facteurs.rc)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/facteurs.rc PROPERTIES
-                                OBJECT_DEPENDS ${FACTEURS_WINDOWS_ICON})
+        OBJECT_DEPENDS "${FACTEURS_WINDOWS_ICON};${FACTEURS_WINDOWS_MANIFEST}")
+    facteurs_import_plugins(${program} QWindowsIntegrationPlugin)
+endfunction()
+
+# Qt is static, so each program names the plugins it holds: Debian's Qt turns the automatic
+# choice off (QT_SKIP_AUTO_PLUGIN_INCLUSION), and without its platform plugin a program cannot
+# start, and says so in a modal box that waits for a click. Each program gets the platforms
+# named, and Windows' styles: windowsvista on Windows 10, windows11 on 11, one plugin.
+set(FACTEURS_WINDOWS_PLUGINS QWindowsIntegrationPlugin QModernWindowsStylePlugin) # tested
+function(facteurs_import_plugins target)
+    list(TRANSFORM ARGN PREPEND Qt6::)
+    qt_import_plugins(${target} INCLUDE_BY_TYPE platforms ${ARGN}
+                      INCLUDE_BY_TYPE styles Qt6::QModernWindowsStylePlugin)
 endfunction()

@@ -19,6 +19,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Décomposition en facteurs premiers")
 set(CPACK_PACKAGE_FILE_NAME facteurs-${PROJECT_VERSION}-win64)
 # The portable download; the installer is beside it, named the same, with .exe.
 set(FACTEURS_PACKAGE ${CMAKE_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.zip)
+set(installer ${CMAKE_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.exe)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Facteurs)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
@@ -34,4 +35,16 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # A 64-bit installer for a 64-bit program, into the 64-bit Program Files.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# Nothing left once uninstalled: CPack's uninstaller removes the program's own key, under the
+# vendor's, but leaves the vendor's, empty. These lines run after that removal.
+set(CPACK_NSIS_DELETE_ICONS_EXTRA
+    "DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
 include(CPack)
+
+if(FACTEURS_TESTS)
+    # Installed silently, then uninstalled silently under Wine: nothing of it may be left.
+    add_test(NAME installer_leaves_nothing_behind
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/install_test.sh
+                     ${installer})
+    set_tests_properties(installer_leaves_nothing_behind PROPERTIES TIMEOUT 300)
+endif()

@@ -79,8 +79,10 @@ windows=(
     g++-mingw-w64-x86-64-posix            # the cross compiler, with POSIX threads as Qt needs
     dpkg-dev                              # apt-get source, for Debian's own Qt source
     perl                                  # Qt's build
-    librsvg2-bin icoutils                 # the icon of the .exe, from the SVG
-    python3-fonttools                     # the window's font, named for Windows
+    librsvg2-bin icoutils                 # the icon of the .exe, from the SVG, and its
+                                          #   manifest read back
+    python3-fonttools                     # the window's font, named alike for every Qt font
+                                          #   database; the tests that read the .exe
     googletest                            # GoogleTest's source, built for Windows
     wine wine64                           # the tests and the window under Wine
     xvfb xauth openbox x11-utils          #   on an X server of their own

@@ -1,35 +1,62 @@
 #!/usr/bin/env bash
 # Builds facteurs for 64-bit Windows from Debian's packages alone, runs its tests under Wine on
 # an X server of their own, and leaves the portable program, build-windows/facteurs-*-win64.zip,
-# with an installer beside it. Qt for Windows is built once from Debian's own qt6-base source,
-# the same version as the Linux build, into a cache outside the checkout, and reused:
+# with an installer beside it. Qt for Windows is Debian 13's own qt6-base source, Qt 6.8 LTS,
+# built once into a cache outside the checkout, and reused:
 #   ${XDG_CACHE_HOME:-~/.cache}/facteurs/qt-<version>-mingw-<key>
-# where the key covers the Qt version, Qt's configure options, the compiler and the toolchain
-# file. Qt's CMake files record absolute paths: a cache that is restored must be at that path.
+# where the key covers the Qt version, Qt's configure options and how it is built, the compiler,
+# CMake and the toolchain file. Qt's CMake files record absolute paths: a cache that is restored
+# must be at that path.
+# A cross build of Qt needs Qt's own tools of the same version on the build machine, and Debian
+# 12 has 6.4: there the build runs in a pristine Debian 13 (scripts/on_pristine_debian.sh, as
+# root), which shares the caller's cache folder, and the download is brought back here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [[ $(. /etc/os-release && echo "${VERSION_CODENAME:-}") != trixie ]]; then
+    echo "windows.sh: Qt 6.8 for Windows is built on Debian 13; this is" \
+        "$(. /etc/os-release && echo "$PRETTY_NAME"), so the build runs in a pristine Debian 13," \
+        "on this checkout's last commit"
+    cache=${XDG_CACHE_HOME:-$HOME/.cache}
+    rm -f build-windows/facteurs-*-win64.*
+    scripts/on_pristine_debian.sh --share "$cache/facteurs" \
+        --bring-back 'build-windows/facteurs-*-win64.*' trixie \
+        env XDG_CACHE_HOME="$cache" scripts/windows.sh
+    exit
+fi
 scripts/setup.sh run windows
 
 # Qt as one static library: the program is then one facteurs.exe, with nothing beside it to
-# keep together. Modules the program does not use are left out; Debian's source has no
-# src/3rdparty/wintab, hence no tablet events.
+# keep together. Only what the program and its tests use is built: Core, Gui, Widgets and Test,
+# the Windows and offscreen platforms and Windows' styles, without the modules, widgets,
+# dialogs, image formats and text formats it has no use for; the windows styles need the
+# graphics view, the dock widget, the command link and the input dialog. Debian's source has no
+# src/3rdparty/wintab, hence no tablet events. A unity build compiles each module's sources in
+# a few large pieces, in half the time.
 qt_options=(
     -release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
-    -nomake tests -nomake examples -no-opengl -no-dbus -no-feature-tabletevent
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
+    -nomake tests -nomake examples -nomake benchmarks -unity-build
+    -no-opengl -no-dbus -no-feature-tabletevent -no-feature-vulkan -no-feature-direct2d1_1
+    -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -no-libjpeg -no-gif -no-ico
     -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-printsupport
-    -no-feature-xml
+    -no-feature-xml -no-feature-mimetype -no-feature-sharedmemory -no-feature-systemsemaphore
+    -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
+    -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
+    -no-feature-textmarkdownwriter -no-feature-movie -no-feature-sessionmanager
+    -no-feature-systemtrayicon -no-feature-undocommand -no-feature-imageformat_ppm
+    -no-feature-imageformat_xbm -no-feature-tuiotouch
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-fontcombobox
+    -no-feature-fontdialog -no-feature-colordialog -no-feature-filedialog -no-feature-wizard
+    -no-feature-lcdnumber -no-feature-dial -no-feature-keysequenceedit
+    -no-feature-syntaxhighlighter -no-feature-textbrowser -no-feature-splashscreen
+    -no-feature-undoview -no-feature-columnview -no-feature-tablewidget -no-feature-treewidget
+    -no-feature-datawidgetmapper -no-feature-fscompleter -no-feature-errormessage
+    -no-feature-progressdialog -no-feature-toolbox
 )
 toolchain=cmake/mingw-w64-x86_64.cmake
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-compiler=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev)
-gtest_version=$(dpkg-query -W -f='${Version}' googletest)
-key=$({
-    printf '%s\n' "$qt_version" "${qt_options[@]}" "$compiler" "$gtest_version"
-    cat "$toolchain"
-} | sha256sum | cut -c1-12)
-qt=${XDG_CACHE_HOME:-$HOME/.cache}/facteurs/qt-${qt_version//[^0-9A-Za-z.]/_}-mingw-$key
-gtest=$qt/googletest
+tools=$(dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev cmake \
+    ninja-build googletest)
 
 scratch=$(mktemp -d --tmpdir facteurs-windows.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
@@ -90,6 +117,14 @@ build_qt() {
     touch "$qt/.complete"
     echo "Qt built in $((SECONDS - start)) s"
 }
+key=$({
+    printf '%s\n' "$qt_version" "${qt_options[@]}" "$tools"
+    declare -f build_qt
+    cat "$toolchain"
+} | sha256sum | cut -c1-12)
+qt=${XDG_CACHE_HOME:-$HOME/.cache}/facteurs/qt-${qt_version//[^0-9A-Za-z.]/_}-mingw-$key
+gtest=$qt/googletest
+
 # One build of a Qt at a time: another run waits for it, then uses it.
 mkdir -p "$(dirname "$qt")"
 exec 9>"$qt.lock"
@@ -97,24 +132,33 @@ flock 9
 [[ -e $qt/.complete ]] || build_qt
 flock -u 9
 
-# The program and its tests, for Windows. A build folder made with another Qt is made anew: CMake
-# reads a toolchain file only when it first configures a folder.
+# The program and its tests, for Windows, and the download. A build folder made with another Qt
+# is made anew: CMake reads a toolchain file only when it first configures a folder. Debian's Qt
+# leaves the choice of a static program's plugins to the program (QT_SKIP_AUTO_PLUGIN_INCLUSION
+# is on): with it off, the plugins are known to CMake, and cmake/windows.cmake names those each
+# program holds.
 build="build-windows"
 grep -qsxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$build/CMakeCache.txt" || rm -rf "$build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
     -DGTest_DIR="$gtest/lib/cmake/GTest" -DFACTEURS_BENCH=OFF \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$build"
+# The installer is tested too, so it is made first.
+cmake --build "$build" --target package >"$scratch/package.log" 2>&1 ||
+    { cat "$scratch/package.log" >&2; exit 1; }
 
 # The tests under Wine, in a Wine prefix of their own (without the .NET and HTML engines, which
-# Wine would offer to download), on an X server of their own. Wine hands a Windows program the
+# Wine would offer to download, nor Wine's menu builder, which would copy the installer's Start
+# menu into this system's menus), on an X server of their own. Wine hands a Windows program the
 # variables of the registry's user environment, not the QT_ ones of the shell, so these go there:
 # QtTest's time limit for one test function, for the million-change session; and Qt's log on
 # the standard streams, which it otherwise sends to a debugger when there is no console.
 # Fontconfig gets an empty configuration, so that Wine finds none of this system's fonts: the
 # window has only those that Windows has, and those it brings.
-export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+export WINEPREFIX=$scratch/wine WINEDEBUG=-all
+export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 echo '<fontconfig></fontconfig>' >"$scratch/fonts.conf"
 cat >"$scratch/tests.sh" <<EOF
 set -euo pipefail
@@ -127,16 +171,20 @@ wineserver --wait
 wineserver --persistent
 wine reg add 'HKCU\\Environment' /v QTEST_FUNCTION_TIMEOUT /d 1800000 /f >/dev/null 2>&1
 wine reg add 'HKCU\\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null 2>&1
+# As Windows 10, the oldest Windows that Qt 6 supports.
+wine winecfg /v win10 >/dev/null 2>&1
+version=\$(wine cmd /c ver | tr -d '\r' | grep .)
+[[ \$version == *' 10.0.'* ]] ||
+    { echo "windows.sh: Wine reports '\$version', not Windows 10" >&2; exit 1; }
+echo "Wine reports \${version# }"
 status=0
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=\$?
+# A time limit for the tests that set none, so that no test can wait for ever on Wine.
+ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)" || status=\$?
 wineserver --kill
 exit \$status
 EOF
 scripts/on_x_server.sh bash "$scratch/tests.sh"
 
-# The download.
-cmake --build "$build" --target package >"$scratch/package.log" 2>&1 ||
-    { cat "$scratch/package.log" >&2; exit 1; }
 zip=$(ls "$build"/facteurs-*-win64.zip)
 # A portable program: it needs no DLL but Windows' own, none of MinGW's (lib*.dll) or Qt's.
 unzip -q -o "$zip" -d "$scratch/download"
@@ -145,4 +193,12 @@ if x86_64-w64-mingw32-objdump -p "$program" | grep -E 'DLL Name: (lib|Qt6)'; the
     echo "windows.sh: facteurs.exe needs the DLLs above, which Windows does not have" >&2
     exit 1
 fi
-echo "The Windows download: $zip, and its installer: $(ls "$build"/facteurs-*-win64.exe)"
+# Built on this Qt: the line that Qt itself reports as its build (QLibraryInfo::build()).
+built_on=$(strings -a "$program" | grep -m 1 -E '^Qt [0-9.]+ \(') || true
+[[ $built_on == "Qt ${qt_version%%[+~-]*} ("* ]] || {
+    echo "windows.sh: facteurs.exe is not built on Qt ${qt_version%%[+~-]*}: ${built_on:-no Qt}" >&2
+    exit 1
+}
+echo "facteurs.exe: $built_on"
+echo "The Windows download: $zip ($(($(stat -c %s "$zip") / 1000)) kB), and its installer:" \
+    "$(ls "$build"/facteurs-*-win64.exe)"

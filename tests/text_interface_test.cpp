@@ -81,7 +81,8 @@ void TextInterfaceTest::aClusterIsAsWideAsItsFirstCharacter() {
     QCOMPARE(characters.left(0), 0.0);
     QCOMPARE(characters.left(1), metrics.horizontalAdvance(text.left(2)));
     QCOMPARE(characters.left(2), characters.left(1)); // the accent takes no room of its own
-    QCOMPARE(characters.left(3), characters.left(2) + metrics.horizontalAdvance(u'x'));
+    QCOMPARE(characters.left(3),
+             characters.left(2) + metrics.horizontalAdvance(QStringLiteral("x")));
 }
 
 void TextInterfaceTest::charactersStandWhereTheTextIsDrawn_data() {

@@ -3,6 +3,7 @@
 #include "accessibility/factory.h"
 #include "accessibility/quiet_caret.h"
 #include "desktop/fonts.h"
+#include "desktop/style.h"
 #include "desktop/translations.h"
 #include "window/form1.h"
 
@@ -115,6 +116,7 @@ void setUpApplication() {
     QApplication::setWindowIcon(QIcon::fromTheme(QLatin1String(applicationId), builtInIcon()));
     desktop::loadToolkitTranslations(QLocale(QLocale::French, QLocale::France));
     desktop::addBuiltInFonts();
+    desktop::followTheColourScheme();
     accessibility::installAccessibility<Form1>();
     accessibility::reportOnlyFocusedCarets();
 }
