@@ -41,8 +41,8 @@ started=()
 for run in $(seq "$runs"); do
     if ((${#started[@]} >= at_once)); then
         wait -n "${started[@]}" || true # one_run says how it ended
-        for pid in "${!started[@]}"; do
-            kill -0 "${started[$pid]}" 2>/dev/null || unset "started[$pid]"
+        for slot in "${!started[@]}"; do
+            kill -0 "${started[$slot]}" 2>/dev/null || unset "started[$slot]"
         done
     fi
     one_run "$run" &
