@@ -52,16 +52,17 @@ class Listener:
         self.announcements = []
         self.events = []
         self.failures = []
+        self.held = []
         self.last = time.monotonic()
         pyatspi.Registry.registerEventListener(self.hear, "object", "window", "focus")
 
     def hear(self, event):
-        # libatspi's own notice that it has let go of an object it made for an event or for a
-        # question of ours: from at-spi2-core 2.57, which holds on only to the objects in its
-        # cache, where Qt puts none, one follows nearly every event. Nothing comes over the bus
-        # for it, and no screen reader acts on it: Orca 43, 48 and 51 never listen for it.
-        if event.type == "object:state-changed:defunct":
-            return
+        # Every object an event names is held till the end, as a screen reader holds the objects
+        # it follows. libatspi of at-spi2-core 2.62 (Debian testing) lets go of an object of the
+        # program once nothing holds it, and then raises "object:state-changed:defunct" on it
+        # itself, with nothing sent over the bus: one after each event, counted as the program's.
+        # Held, there is none, and a defunct that comes all the same is the program's own.
+        self.held.append(event.source)
         self.last = time.monotonic()
         try:
             if event.host_application.get_process_id() != self.program.pid:
@@ -72,7 +73,9 @@ class Listener:
             # message itself.
             if event.type == "object:state-changed:showing" and role == "notification":
                 if event.detail1:
-                    said = [event.source.name] + [label.name for label in event.source]
+                    labels = list(event.source)
+                    self.held += labels
+                    said = [event.source.name] + [label.name for label in labels]
                     self.announcements.append((role, " ".join(filter(None, said))))
                 return
             if event.type == "object:announcement":

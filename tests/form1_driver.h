@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -86,9 +87,26 @@ public:
         // key events do not go that way.
         const QPoint place(10, 10);
         QContextMenuEvent event(reason, place, target->mapToGlobal(place));
+        giveInputFromTheCompositor();
         QApplication::sendEvent(target, &event);
         (void)QTest::qWaitFor([&] { return !poll.isActive(); }, 6000);
         return items;
+    }
+
+    // On Wayland a menu is a popup, which the compositor grants a window that has had input from
+    // it, as the window a person right-clicks in has. From Qt 6.11 a menu opened before any
+    // closes at once ("Failed to create grabbing popup"): a Shift pressed on the seat's keyboard,
+    // through wtype, is that input. Each wait bounded.
+    static void giveInputFromTheCompositor() {
+        if (QGuiApplication::platformName() != QLatin1String("wayland"))
+            return;
+        ShiftSeen shift;
+        QApplication::instance()->installEventFilter(&shift);
+        QProcess wtype;
+        wtype.start(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")});
+        (void)wtype.waitForFinished(5000);
+        (void)QTest::qWaitFor([&] { return shift.seen; }, 5000);
+        QApplication::instance()->removeEventFilter(&shift);
     }
 
     // The items that the context menu of either box begins with, in French.
@@ -98,4 +116,19 @@ public:
     }
 
     const std::unique_ptr<window::Form1> window;
+
+private:
+    // Whether a Shift key came from the window system, not from QtTest.
+    class ShiftSeen : public QObject {
+    public:
+        bool seen = false;
+
+    protected:
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            if (event->type() == QEvent::KeyRelease && event->spontaneous() &&
+                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
+                seen = true;
+            return false;
+        }
+    };
 };
