@@ -23,7 +23,8 @@ for theme in dark light; do
     timeout 60 wine reg add "$key" /v AppsUseLightTheme /t REG_DWORD /d "$light" /f >/dev/null 2>&1
     png=$folder/theme-$theme.png
     rm -f "$png"
-    timeout 60 wine "$program" "$theme" "$(winepath -w "$png")" -platform windows || status=1
+    timeout 60 python3 "$(dirname "$0")/on_wine.py" "$program" "$theme" "$(winepath -w "$png")" \
+        -platform windows || status=1
     [[ -s $png ]] || { echo "theme_test.sh: no screenshot in $png" >&2 && status=1; }
 done
 restore
