@@ -163,7 +163,10 @@ echo '<fontconfig></fontconfig>' >"$scratch/fonts.conf"
 cat >"$scratch/tests.sh" <<EOF
 set -euo pipefail
 export FONTCONFIG_FILE=$scratch/fonts.conf
-wineboot --init
+# Debian's Wine here is 64-bit only: making the prefix, it says that it cannot open syswow64's
+# rundll32 (c0000135), the 32-bit one, which a 64-bit program never needs. What wineboot says is
+# shown only if it fails.
+wineboot --init >"$scratch/wineboot.log" 2>&1 || { cat "$scratch/wineboot.log" >&2; exit 1; }
 wineserver --wait
 # One Wine server for the whole run, its services started here once, with their output going
 # nowhere: started by a test, they would hold its output open, and CTest, waiting for it, would
