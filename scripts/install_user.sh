@@ -55,13 +55,16 @@ done < <(find "$stage" -mindepth 1 -type d -print0)
 
 cmake --install build-run --prefix "$prefix" --strip >/dev/null
 mkdir -p "$records"
-{ cat "$folders" 2>/dev/null || true; ((${#made[@]} == 0)) || printf '%s\n' "${made[@]}"; } | sort -u >"$stage/folders"
+{
+    cat "$folders" 2>/dev/null || true
+    ((${#made[@]} == 0)) || printf '%s\n' "${made[@]}"
+} | sort -u >"$stage/folders"
 { cat "$files" 2>/dev/null || true; cat build-run/install_manifest.txt; } | sort -u >"$stage/files"
 mv "$stage/folders" "$folders"
 mv "$stage/files" "$files"
 
 echo "facteurs installed in $prefix; $prefix/bin/facteurs starts it."
-# Where desktops look for application menu entries, by the XDG Base Directory Specification.
+# Where desktops look for application menu entries, by freedesktop.org's base directory rules.
 data_dirs=${XDG_DATA_HOME:-$HOME/.local/share}:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}
 if [[ ":$data_dirs:" == *":$prefix/share:"* ]]; then
     echo "It is in the application menu."

@@ -94,7 +94,6 @@ groups="build run test fuzz package package-check bench screen-reader pristine w
 
 if [[ ${1:-} == -h || ${1:-} == --help ]]; then
     sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" # the comment above
-
     exit 0
 fi
 (($# > 0)) || { echo "Usage: $0 GROUP...; the groups are: $groups" >&2 && exit 2; }

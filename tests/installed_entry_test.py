@@ -5,8 +5,8 @@ Installs the build into prefixes whose paths hold a space, quotes, a dollar, bac
 apostrophe or a tab, and checks that the desktop entry installed there is one that GLib, and so
 GNOME's menu, loads, that its command is the installed program, and that GLib's launch of the
 entry starts that program: with no display to open, it says so and ends with status 1. (A % in
-the path is written %% as the specification says, which GLib 2.74 does not load: it looks for
-the program under the path as written.)"""
+the path is written %% as the desktop entry format asks, which GLib 2.74 does not load: it looks
+for the program under the path as written.)"""
 
 import os
 import subprocess
