@@ -227,10 +227,9 @@ void AccessibilityTest::nbCanBeEditedThroughItsInterface() {
     QCOMPARE(driver->nb()->text(), QStringLiteral("2 50"));
     box->deleteText(1, 2);
     QCOMPARE(driver->nb()->text(), QStringLiteral("250"));
-    QCOMPARE(driver->results(), QStringLiteral("250 => 2 ; 5 ; 5 ; 5 ; \r\n"
-                                               "2 50 => 2 ; 5 ; 5 ; 5 ; \r\n"
-                                               "150 => 2 ; 3 ; 5 ; 5 ; \r\n"
-                                               "Resultats :\r\n"));
+    QCOMPARE(driver->results(),
+             Form1Driver::logOf({"250 => 2 ; 5 ; 5 ; 5 ; ", "2 50 => 2 ; 5 ; 5 ; 5 ; ",
+                                 "150 => 2 ; 3 ; 5 ; 5 ; "}));
 }
 
 void AccessibilityTest::theContextMenusKeepQtsInterfaces_data() {
@@ -336,7 +335,7 @@ void AccessibilityTest::anOffsetOutOfRangeNeverWipesTheText() {
     driver->pasteIntoNb(QStringLiteral("123"));
     edit(nbInterface()->editableTextInterface(), kind, start, end, QStringLiteral("9"));
     QCOMPARE(driver->nb()->text(), expected);
-    QVERIFY(driver->results().startsWith(expected + QStringLiteral(" => ")));
+    QVERIFY(driver->results().first().startsWith(expected + QStringLiteral(" => ")));
 }
 
 void AccessibilityTest::anEditThatChangesNothingIsNoChange_data() {
@@ -360,7 +359,7 @@ void AccessibilityTest::anEditThatChangesNothingIsNoChange() {
     driver->pasteIntoNb(QStringLiteral("15"));
     pause();
     announcements(); // forgets what the paste announced
-    const QString log = driver->results();
+    const QStringList log = driver->results();
     edit(nbInterface()->editableTextInterface(), kind, start, end, text);
     pause();
     QCOMPARE(driver->nb()->text(), QStringLiteral("15"));
@@ -426,8 +425,8 @@ void AccessibilityTest::noEditSplitsACharacter() {
     driver->pasteIntoNb(text);
     edit(nbInterface()->editableTextInterface(), kind, start, end, inserted);
     QCOMPARE(driver->nb()->text(), expected);
-    QVERIFY2(driver->results().startsWith(expected + QStringLiteral(" => ")),
-             qPrintable(driver->results()));
+    QVERIFY2(driver->results().first().startsWith(expected + QStringLiteral(" => ")),
+             qPrintable(driver->results().first()));
 }
 
 void AccessibilityTest::nbPlacesEachCharacterWhereItIsDrawn_data() {
