@@ -63,6 +63,8 @@ package_check=(
 )
 bench=(
     "hyperfine|"                          # timing against other factoring tools
+    x11-apps                              # xcalc, the peer of the window's start-up
+    qt6-gtk-platformtheme                 #   and Qt's GTK3 theme, which GNOME's session loads
 )
 screen_reader=(
     orca speech-dispatcher xdotool xclip  # a screen reader, its speech server, a typist, the clipboard

@@ -4,10 +4,12 @@
 
 #include "change/messages.h"
 #include "tests/form1_driver.h"
+#include "window/caret_blink.h"
 #include "window/error_colour.h"
 #include "window/one_line.h"
 
 #include <QAccessible>
+#include <QStyleHints>
 #include <QTextBlock>
 
 #include <cmath>
@@ -52,6 +54,8 @@ private slots:
     void tabIntoTheLogLandsOnItsNewestLine_data();
     void tabIntoTheLogLandsOnItsNewestLine();
     void theCaretTheUserPutsInTheLogStaysTheirs();
+    void aCaretAtRestStaysShownUntilTheNextKeyOrClick_data();
+    void aCaretAtRestStaysShownUntilTheNextKeyOrClick();
 
     void refusedNumbersLeaveTheResultsAndSayWhy_data();
     void refusedNumbersLeaveTheResultsAndSayWhy();
@@ -308,6 +312,74 @@ void WindowTest::theCaretTheUserPutsInTheLogStaysTheirs() {
     QCOMPARE(result()->textCursor().block().text(), QStringLiteral("1570 => 2 ; 5 ; 157"));
 }
 
+void WindowTest::aCaretAtRestStaysShownUntilTheNextKeyOrClick_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("click");
+    QTest::newRow("Nb, a key") << "Nb" << false;
+    QTest::newRow("Nb, a click") << "Nb" << true;
+    QTest::newRow("Result, a key") << "Result" << false;
+    QTest::newRow("Result, a click") << "Result" << true;
+}
+
+// The box as drawn, at some moment of its caret's blink, and how many of its pixels are not its
+// background: the more, the more of the caret is shown.
+struct Drawn {
+    QImage image;
+    qsizetype ink = 0;
+};
+
+Drawn drawn(QWidget* box) {
+    Drawn drawn{box->grab().toImage().convertToFormat(QImage::Format_RGB32), 0};
+    const QRgb base = box->palette().color(QPalette::Base).rgb();
+    for (int y = 0; y < drawn.image.height(); ++y)
+        for (int x = 0; x < drawn.image.width(); ++x)
+            drawn.ink += drawn.image.pixel(x, y) != base;
+    return drawn;
+}
+
+// The blink is the desktop's until the rest, none then, with the caret shown, and the desktop's
+// again at the next key or click, in either box.
+void WindowTest::aCaretAtRestStaysShownUntilTheNextKeyOrClick() {
+    QFETCH(QString, box);
+    QFETCH(bool, click);
+    QStyleHints* const hints = QGuiApplication::styleHints();
+    const int desktops = hints->cursorFlashTime();
+    if (desktops < 2)
+        QSKIP("the desktop's carets do not blink");
+    auto* const target = window->findChild<QWidget*>(box);
+    auto* const area = qobject_cast<QAbstractScrollArea*>(target);
+    QWidget* const clicked = area ? area->viewport() : target;
+    const auto input = [&] {
+        if (click)
+            QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(4, 4));
+        else
+            QTest::keyClick(target, Qt::Key_End);
+    };
+    auto* const blink = window->findChild<window::CaretBlink*>();
+    QVERIFY(blink);
+    target->setFocus();
+    input();
+    blink->setRest(std::chrono::milliseconds(desktops * 3 / 2));
+
+    // It blinks: two pictures of the box, one with the caret shown.
+    const Drawn first = drawn(target);
+    Drawn second;
+    QTRY_VERIFY_WITH_TIMEOUT((second = drawn(target)).image != first.image, desktops);
+    const Drawn& shown = first.ink > second.ink ? first : second;
+    QCOMPARE(hints->cursorFlashTime(), desktops);
+
+    QTRY_COMPARE_WITH_TIMEOUT(hints->cursorFlashTime(), 0, desktops * 3);
+    QDeadlineTimer steady(desktops * 5 / 4);
+    while (!steady.hasExpired()) {
+        QCOMPARE(drawn(target).image, shown.image);
+        QTest::qWait(50);
+    }
+
+    input();
+    QCOMPARE(hints->cursorFlashTime(), desktops);
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(target).image != shown.image, desktops);
+}
+
 void WindowTest::refusedNumbersLeaveTheResultsAndSayWhy_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
@@ -395,7 +467,7 @@ void WindowTest::theContextMenusAreFrench() {
 
 void WindowTest::showsItsIconAndTellsTheDesktopWhoItIs() {
     QCOMPARE(QGuiApplication::desktopFileName(), QLatin1String(window::applicationId));
-    QVERIFY(!window->windowIcon().pixmap(48).isNull());
+    QTRY_VERIFY(!window->windowIcon().pixmap(48).isNull()); // set once the window is drawn
 }
 
 // The layout is measured for this font: where the system has none, the program brings its own.

@@ -6,6 +6,7 @@
 #include "change/nb_change.h"
 #include "desktop/widget_text_boxes.h"
 #include "runtime/dispatch.h"
+#include "window/caret_blink.h"
 #include "window/error_colour.h"
 #include "window/log_caret.h"
 #include "window/one_line.h"
@@ -26,6 +27,7 @@ Form1::Form1(QWidget* parent)
     ui->Nb->setMaxLength(std::numeric_limits<int>::max());
     ui->Nb->setValidator(oneLine_);
     new LogCaret(ui->Result); // the keyboard enters the log at its newest line
+    new CaretBlink(this);
     colourErreur();
     connect(ui->Nb, &QLineEdit::textChanged, this, &Form1::onNbChanged);
 }
