@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QStandardPaths>
+#include <QTimer>
 
 #include <array>
 #include <clocale>
@@ -94,6 +96,39 @@ QIcon builtInIcon() {
     return icon;
 }
 
+// The theme's icon where the program is installed, which puts its SVG in hicolor, the theme
+// every other falls back on; its own copy where it is not. Asked for an id that no theme has,
+// Qt's icon loader looks in every folder of every theme (681 in hicolor on a GNOME desktop).
+QIcon programIcon() {
+    const QString id = QLatin1String(applicationId);
+    const bool installed = !QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                   "icons/hicolor/scalable/apps/" + id + ".svg")
+                                .isEmpty();
+    return installed ? QIcon::fromTheme(id, builtInIcon()) : builtInIcon();
+}
+
+// The icon is drawn from its SVG by a plugin and a library loaded for it: the window is shown
+// first, and the desktop hears of its icon just after.
+class IconAfterFirstPaint final : public QObject {
+public:
+    explicit IconAfterFirstPaint(QObject* application)
+        : QObject(application) {
+        application->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(programIcon());
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void sayWhenThereIsNoDesktop() {
@@ -112,8 +147,7 @@ void setUpApplication() {
         std::setlocale(LC_CTYPE, "C.UTF-8");
 #endif
     QGuiApplication::setDesktopFileName(QLatin1String(applicationId));
-    // The theme's icon where the program is installed, its own copy where it is not.
-    QApplication::setWindowIcon(QIcon::fromTheme(QLatin1String(applicationId), builtInIcon()));
+    new IconAfterFirstPaint(QCoreApplication::instance());
     desktop::loadToolkitTranslations(QLocale(QLocale::French, QLocale::France));
     desktop::addBuiltInFonts();
     desktop::followTheColourScheme();
