@@ -16,6 +16,11 @@
 
 namespace {
 
+// How a number's result is said, as messages_test.cpp pins it.
+QString resultSaid(std::int32_t number) {
+    return QString::fromStdString(change::spokenResult(number, Fonctions::factorsOf(number)));
+}
+
 // A text's characters as AT-SPI counts them: code points.
 QList<uint> characters(const QString& text) {
     return text.toUcs4();
@@ -123,10 +128,10 @@ void AccessibilityTest::eachChangeIsAnnouncedOnceTheTypingPauses() {
     QTest::keyClick(driver->nb(), Qt::Key_End);
     QTest::keyClicks(driver->nb(), "7");
     QCOMPARE(announcements(), QStringList()); // not before the pause
-    QCOMPARE(heard(), QStringList{"157 est un nombre premier"});
+    QCOMPARE(heard(), QStringList{resultSaid(157)});
 
     QTest::keyClicks(driver->nb(), "00"); // faster than the pause: only the last is heard
-    QCOMPARE(heard(), QStringList{"15700 égale 2 fois 2 fois 5 fois 5 fois 157"});
+    QCOMPARE(heard(), QStringList{resultSaid(15700)});
     QCOMPARE(heardAfterThePause(), QStringList());
 }
 
@@ -144,8 +149,9 @@ void AccessibilityTest::aRefusedNumberIsAnnouncedWithItsReason() {
 
 void AccessibilityTest::aCutTextIsAnnouncedWithItsFactors() {
     driver->pasteIntoNb(QStringLiteral("12") + QString(40'000, QLatin1Char(' ')));
-    const std::string expected = change::spokenAfter(
-        change::textCut(window::OneLine::maximumLength), "12 égale 2 fois 2 fois 3");
+    const std::string expected =
+        change::spokenAfter(change::textCut(window::OneLine::maximumLength),
+                            change::spokenResult(12, Fonctions::factorsOf(12)));
     QCOMPARE(heard(), QStringList{QString::fromStdString(expected)});
 }
 
@@ -153,8 +159,7 @@ void AccessibilityTest::theWindowIsAWindowNamedByItsCaption() {
     QAccessibleInterface* const window =
         QAccessible::queryAccessibleInterface(driver->window.get());
     QCOMPARE(window->role(), QAccessible::Window);
-    QCOMPARE(window->text(QAccessible::Name),
-             QStringLiteral("Décomposition en produits de facteurs premiers"));
+    QCOMPARE(window->text(QAccessible::Name), driver->window->windowTitle());
     QCOMPARE(nbInterface()->parent()->object(), driver->window.get());
 }
 
