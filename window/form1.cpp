@@ -5,6 +5,7 @@
 #include "change/messages.h"
 #include "change/nb_change.h"
 #include "desktop/colours.h"
+#include "desktop/shown_layouts.h"
 #include "desktop/widget_text_boxes.h"
 #include "runtime/dispatch.h"
 #include "window/caret_blink.h"
@@ -28,6 +29,7 @@ Form1::Form1(QWidget* parent)
     ui->Nb->setValidator(oneLine_);
     new LogCaret(ui->Result); // the keyboard enters the log at its newest line
     new CaretBlink(this);
+    new desktop::ShownLayoutsOnly(ui->Result);
     colourErreur();
     connect(ui->Nb, &QLineEdit::textChanged, this, &Form1::onNbChanged);
 }

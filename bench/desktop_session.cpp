@@ -1,0 +1,161 @@
+// Usage: desktop_session [--brief]
+// The real window on a real display, as a person's session meets it: run it on an X server
+// (scripts/on_x_server.sh), where every change is painted and sent to the server, with the
+// accessibility bridge on, as a screen reader's user has it. Keys go in as QtTest's events, a
+// change every few milliseconds, each followed by the events and the paint it makes. Prints:
+//   - the CPU time of a change (every thread of the process) with an empty log and with
+//     300,000 lines in it, and their ratio;
+//   - the CPU time of a change with the number box full (32,767 characters);
+//   - the idle window's CPU with that text in the focused box, after 12 s without input;
+//   - the memory a line of the log costs over 20,000 typed changes: the process's resident
+//     memory after them against before.
+// --brief makes each measure short, to check that it still runs; its figures mean nothing.
+
+#include "tests/form1_driver.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <string_view>
+
+namespace {
+
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The process's resident memory now, from the kernel's own account.
+long residentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line; !(line = status.readLine()).isEmpty();)
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+struct Settings {
+    int changes = 2000;          // for the CPU of a change
+    int fullBoxChanges = 200;    // with the box full
+    int idleRestMs = 12'000;     // without input before the idle is measured
+    int idleMs = 20'000;         // the idle measured
+    int sessionChanges = 20'000; // for the memory of a line
+    int longLog = 300'000;
+};
+
+// Types `changes` changes into Nb, one every `every` milliseconds, alternately a 7 at the end of
+// its text and a backspace, the event loop running between them as a person's typing leaves it;
+// returns the CPU seconds they took, the events and paints included.
+double typeChanges(const Form1Driver& window, int changes, int every) {
+    QLineEdit* const nb = window.nb();
+    const double before = cpuSeconds();
+    QEventLoop loop;
+    QTimer typist;
+    int change = 0;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        if (change == changes)
+            return loop.quit();
+        QTest::keyClick(nb, change++ % 2 ? Qt::Key_Backspace : Qt::Key_7);
+    });
+    typist.start(every);
+    loop.exec();
+    return cpuSeconds() - before;
+}
+
+// The event loop alone for so long: QTest::qWait would wake every 10 ms.
+void idleFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Window {
+    explicit Window(int lines = 0, const QString& text = {}) {
+        QPlainTextEdit* const result = driver.result();
+        if (lines > 0) {
+            QString log;
+            for (int line = 0; line < lines; ++line)
+                log += QStringLiteral("2147483646 => 2 ; 3 ; 3 ; 7 ; 11 ; 31 ; 151 ; 331 ; \n");
+            result->setPlainText(log + result->toPlainText());
+        }
+        if (!text.isEmpty())
+            driver.nb()->setText(text);
+        (void)driver.isActive();
+        driver.nb()->setFocus();
+        QTest::keyClick(driver.nb(), Qt::Key_End);
+        idleFor(200);
+    }
+    Form1Driver driver;
+};
+
+void cpuPerChange(const Settings& settings) {
+    double perChange[2] = {};
+    const int lines[2] = {0, settings.longLog};
+    for (int which = 0; which < 2; ++which) {
+        const Window window(lines[which]);
+        perChange[which] = typeChanges(window.driver, settings.changes, 3) / settings.changes;
+    }
+    std::printf("CPU per change, empty log          %8.3f ms\n", perChange[0] * 1e3);
+    std::printf("CPU per change, %d lines       %8.3f ms   ratio %.2f\n", settings.longLog,
+                perChange[1] * 1e3, perChange[1] / perChange[0]);
+}
+
+QString fullBox() {
+    return QString(32'766, QLatin1Char('7'));
+}
+
+void changeWithAFullBox(const Settings& settings) {
+    const Window window(0, fullBox());
+    const double cpu = typeChanges(window.driver, settings.fullBoxChanges, 40);
+    std::printf("CPU per change, full number box    %8.3f ms\n",
+                cpu * 1e3 / settings.fullBoxChanges);
+}
+
+void idleWithAFullBox(const Settings& settings) {
+    const Window window(0, fullBox() + u'7');
+    idleFor(settings.idleRestMs);
+    const double before = cpuSeconds();
+    idleFor(settings.idleMs);
+    const double cpu = cpuSeconds() - before;
+    std::printf("idle CPU, full number box, after %d s without input: %.3f %% over %d s\n",
+                settings.idleRestMs / 1000, cpu * 100 * 1000 / settings.idleMs,
+                settings.idleMs / 1000);
+}
+
+void memoryPerLine(const Settings& settings) {
+    const Window window;
+    typeChanges(window.driver, 200, 2); // the caches that any change fills
+    const int linesBefore = window.driver.result()->blockCount();
+    const long before = residentKilobytes();
+    typeChanges(window.driver, settings.sessionChanges, 2);
+    const long after = residentKilobytes();
+    const int lines = window.driver.result()->blockCount() - linesBefore;
+    const auto text = window.driver.result()->document()->characterCount() * 2 /
+                      window.driver.result()->blockCount();
+    std::printf("memory per line over %d changes: %.0f bytes (the text itself: %lld bytes), "
+                "resident %ld kB to %ld kB\n",
+                lines, static_cast<double>(after - before) * 1024 / lines,
+                static_cast<long long>(text), before, after);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const bool brief = argc > 1 && std::string_view(argv[1]) == "--brief";
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    const QApplication application(argc, argv);
+    Form1Driver::setUpOnce();
+    std::printf("desktop_session on the %s platform%s\n",
+                qPrintable(QGuiApplication::platformName()), brief ? ", brief" : "");
+    const Settings settings = brief ? Settings{20, 5, 200, 200, 100, 1000} : Settings{};
+    cpuPerChange(settings);
+    changeWithAFullBox(settings);
+    idleWithAFullBox(settings);
+    memoryPerLine(settings);
+}

@@ -1,0 +1,53 @@
+#include "desktop/shown_layouts.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
+
+// Qt's own record of a block, where its layout is held: no public call lets a layout go.
+#include <QtGui/private/qtextdocument_p.h>
+
+#include <algorithm>
+
+namespace desktop {
+namespace {
+
+void forgetLayout(const QTextBlock& block) {
+    const QTextBlockData* const data =
+        QTextDocumentPrivate::get(block)->blockMap().fragment(block.fragmentIndex());
+    delete data->layout; // the line count that the box scrolls by stays in the block
+    data->layout = nullptr;
+}
+
+} // namespace
+
+ShownLayoutsOnly::ShownLayoutsOnly(QPlainTextEdit* box)
+    : QObject(box)
+    , box_(box) {
+    box->viewport()->installEventFilter(this);
+}
+
+bool ShownLayoutsOnly::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint)
+        forgetHidden(); // before the box draws, and lays out, what it shows now
+    return QObject::eventFilter(watched, event);
+}
+
+void ShownLayoutsOnly::forgetHidden() {
+    std::vector<QTextBlock> shown;
+    const int bottom = box_->viewport()->height();
+    for (QTextBlock block = box_->cursorForPosition(QPoint(0, 0)).block();
+         block.isValid() && box_->cursorRect(QTextCursor(block)).top() < bottom;
+         block = block.next())
+        shown.push_back(block);
+    for (const QTextCursor& before : shown_)
+        if (const QTextBlock block = before.block();
+            std::find(shown.begin(), shown.end(), block) == shown.end())
+            forgetLayout(block);
+    shown_.clear();
+    for (const QTextBlock& block : shown)
+        shown_.emplace_back(block);
+}
+
+} // namespace desktop

@@ -1,0 +1,35 @@
+#pragma once
+
+// A results box that keeps the layout of the lines it shows, and of those alone. Qt keeps a
+// line's layout, its glyphs and a copy of its text, from the first time the line is drawn until
+// it is deleted (Qt 6.4 to 6.8): in a session typed into, where every line is drawn at the top
+// and then pushed down out of sight, that was more than half of the memory the log took, some
+// 400 bytes a line of a real display. Drawn again, as when the user scrolls back to it, a line
+// is laid out afresh.
+
+#include <QObject>
+#include <QTextCursor>
+
+#include <vector>
+
+class QPlainTextEdit;
+
+namespace desktop {
+
+class ShownLayoutsOnly final : public QObject {
+public:
+    // Belongs to the box.
+    explicit ShownLayoutsOnly(QPlainTextEdit* box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void forgetHidden();
+
+    QPlainTextEdit* const box_;
+    // The starts of the lines last shown, carried along by the edits since.
+    std::vector<QTextCursor> shown_;
+};
+
+} // namespace desktop
