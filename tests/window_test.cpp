@@ -9,6 +9,7 @@
 #include "window/one_line.h"
 
 #include <QAccessible>
+#include <QScrollBar>
 #include <QStyleHints>
 #include <QTextBlock>
 
@@ -60,6 +61,7 @@ private slots:
     void theMessageGoesAtTheNextChangeThatSucceeds();
 
     void whatTheUserTypesInResultStaysBelowTheNextLine();
+    void theLogsScrollBarIsDrawnAgainWhenItsSliderMoves();
     void undoingInResultNeverTakesAResultAway();
 
     void theContextMenusAreFrench_data();
@@ -414,6 +416,44 @@ void WindowTest::theMessageGoesAtTheNextChangeThatSucceeds() {
     QCOMPARE(erreur()->text(), QString());
     QCOMPARE(nb()->accessibleDescription(), QString());
     QCOMPARE(results(), logOf({"95 => 5 ; 19"}));
+}
+
+// Counts the paints of a widget.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A line that leaves the slider where it stands leaves the bar as it was drawn; a scroll, or
+// lines enough to shrink the slider, draw it again, as it now stands.
+void WindowTest::theLogsScrollBarIsDrawnAgainWhenItsSliderMoves() {
+    QScrollBar* const bar = result()->verticalScrollBar();
+    QString log;
+    for (int line = 0; line < 5000; ++line)
+        log += QStringLiteral("360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; \n");
+    result()->setPlainText(log + result()->toPlainText());
+    QTRY_VERIFY(bar->isVisible() && bar->maximum() > 0);
+    QTest::qWait(50);
+    const QImage before = bar->grab().toImage(); // a paint of its own
+    const Paints paints(bar);
+    const int maximum = bar->maximum();
+    QTest::keyClick(nb(), Qt::Key_7);
+    QTRY_COMPARE(results().front(), QStringLiteral("157 => 157"));
+    QTRY_VERIFY(bar->maximum() > maximum);
+    QTest::qWait(50);
+    QCOMPARE(paints.count, 0);
+    QCOMPARE(bar->grab().toImage(), before);
+
+    bar->setValue(bar->maximum() / 2);
+    QTRY_VERIFY(paints.count > 0);
+    QVERIFY(bar->grab().toImage() != before);
 }
 
 void WindowTest::whatTheUserTypesInResultStaysBelowTheNextLine() {

@@ -6,6 +6,7 @@
 #include "change/nb_change.h"
 #include "desktop/colours.h"
 #include "desktop/shown_layouts.h"
+#include "desktop/still_scroll_bar.h"
 #include "desktop/widget_text_boxes.h"
 #include "runtime/dispatch.h"
 #include "window/caret_blink.h"
@@ -30,6 +31,7 @@ Form1::Form1(QWidget* parent)
     new LogCaret(ui->Result); // the keyboard enters the log at its newest line
     new CaretBlink(this);
     new desktop::ShownLayoutsOnly(ui->Result);
+    ui->Result->setVerticalScrollBar(new desktop::StillScrollBar);
     colourErreur();
     connect(ui->Nb, &QLineEdit::textChanged, this, &Form1::onNbChanged);
 }
