@@ -1,4 +1,4 @@
-// Usage: desktop_session [--brief]
+// Usage: desktop_session [--brief] [change|full-box|idle|memory]
 // The real window on a real display, as a person's session meets it: run it on an X server
 // (scripts/on_x_server.sh), where every change is painted and sent to the server, with the
 // accessibility bridge on, as a screen reader's user has it. Keys go in as QtTest's events, a
@@ -9,7 +9,9 @@
 //   - the idle window's CPU with that text in the focused box, after 12 s without input;
 //   - the memory a line of the log costs over 20,000 typed changes: the process's resident
 //     memory after them against before.
-// --brief makes each measure short, to check that it still runs; its figures mean nothing.
+// Named, one measure alone, as for a profiler. Fails if a change typed put other than one line
+// in the log. --brief makes each measure short, to check that it still runs; its figures mean
+// nothing.
 
 #include "tests/form1_driver.h"
 
@@ -18,8 +20,12 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -54,6 +60,7 @@ struct Settings {
 // returns the CPU seconds they took, the events and paints included.
 double typeChanges(const Form1Driver& window, int changes, int every) {
     QLineEdit* const nb = window.nb();
+    const int lines = window.result()->blockCount();
     const double before = cpuSeconds();
     QEventLoop loop;
     QTimer typist;
@@ -65,7 +72,13 @@ double typeChanges(const Form1Driver& window, int changes, int every) {
     });
     typist.start(every);
     loop.exec();
-    return cpuSeconds() - before;
+    const double cpu = cpuSeconds() - before;
+    if (window.result()->blockCount() != lines + changes) {
+        std::fprintf(stderr, "desktop_session: %d changes made %d lines\n", changes,
+                     window.result()->blockCount() - lines);
+        std::exit(1);
+    }
+    return cpu;
 }
 
 // The event loop alone for so long: QTest::qWait would wake every 10 ms.
@@ -106,8 +119,14 @@ void cpuPerChange(const Settings& settings) {
                 perChange[1] * 1e3, perChange[1] / perChange[0]);
 }
 
+// Words, as from a web page, which read as 0: each change puts the whole text in the log.
 QString fullBox() {
-    return QString(32'766, QLatin1Char('7'));
+    const QString sentence = QStringLiteral("Le nombre 360 se décompose en 2 ; 2 ; 2 ; 3 ; 5. ");
+    QString text;
+    while (text.size() < 32'766)
+        text += sentence;
+    text.truncate(32'766);
+    return text;
 }
 
 void changeWithAFullBox(const Settings& settings) {
@@ -147,15 +166,31 @@ void memoryPerLine(const Settings& settings) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool brief = argc > 1 && std::string_view(argv[1]) == "--brief";
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const bool brief = !arguments.empty() && arguments.front() == "--brief";
+    if (brief)
+        arguments.erase(arguments.begin());
+    const std::string_view only = arguments.empty() ? "" : arguments.front();
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     const QApplication application(argc, argv);
     Form1Driver::setUpOnce();
     std::printf("desktop_session on the %s platform%s\n",
                 qPrintable(QGuiApplication::platformName()), brief ? ", brief" : "");
     const Settings settings = brief ? Settings{20, 5, 200, 200, 100, 1000} : Settings{};
-    cpuPerChange(settings);
-    changeWithAFullBox(settings);
-    idleWithAFullBox(settings);
-    memoryPerLine(settings);
+    const std::pair<std::string_view, void (*)(const Settings&)> measures[] = {
+        {"change", cpuPerChange},
+        {"full-box", changeWithAFullBox},
+        {"idle", idleWithAFullBox},
+        {"memory", memoryPerLine},
+    };
+    bool measured = false;
+    for (const auto& [name, measure] : measures)
+        if (only.empty() || only == name) {
+            measure(settings);
+            measured = true;
+        }
+    if (!measured) {
+        std::fprintf(stderr, "desktop_session: no measure '%s'\n", std::string(only).c_str());
+        return 2;
+    }
 }

@@ -1,11 +1,15 @@
 // Usage: startup_time RUNS COMMAND...
+//        startup_time --idle REST SECONDS COMMAND...
 // The time from a program's start to the first MapNotify of its top-level window, on the X
 // server of $DISPLAY, which must have a window manager: each COMMAND, one word a program or an
 // argument, with VARIABLE=VALUE words first for its environment ("XDG_CURRENT_DESKTOP=GNOME
 // build/window/facteurs"), is started RUNS times, the commands in turn, so that the machine's
 // noise falls on each alike. Each program is ended with SIGTERM once its window is mapped.
 // Prints each command's median, fastest and slowest, and the ratio of its median to the first
-// command's. Not part of the program.
+// command's.
+// With --idle, each command is started once, left REST seconds without input once its window
+// is mapped, then its CPU time (all its threads) is measured over SECONDS.
+// Not part of the program.
 
 #include <xcb/xcb.h>
 
@@ -19,11 +23,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
+
+#include <dirent.h>
 
 namespace {
 
@@ -109,9 +118,30 @@ pid_t start(const Command& command) {
     std::_Exit(127);
 }
 
-// Milliseconds from the start of the command to the map of its window; none if it mapped none
-// within ten seconds.
-std::optional<double> oneStart(xcb_connection_t* x, xcb_window_t root, const Command& command) {
+// The CPU time of every thread of a process so far, in seconds, as the scheduler counts it.
+double cpuSeconds(pid_t process) {
+    const std::string tasks = "/proc/" + std::to_string(process) + "/task";
+    double seconds = 0;
+    if (DIR* const folder = opendir(tasks.c_str())) {
+        while (const dirent* const task = readdir(folder))
+            if (task->d_name[0] != '.') {
+                std::ifstream schedstat(tasks + "/" + task->d_name + "/schedstat");
+                long long nanoseconds = 0;
+                if (schedstat >> nanoseconds)
+                    seconds += static_cast<double>(nanoseconds) / 1e9;
+            }
+        closedir(folder);
+    }
+    return seconds;
+}
+
+struct Started {
+    pid_t process;
+    std::optional<double> mapped; // milliseconds from the start; none within ten seconds
+};
+
+// Starts the command and waits for the map of its window.
+Started startAndWaitForMap(xcb_connection_t* x, xcb_window_t root, const Command& command) {
     const Clock::time_point started = Clock::now();
     const pid_t child = start(command);
     const Clock::time_point deadline = started + std::chrono::seconds(10);
@@ -139,25 +169,53 @@ std::optional<double> oneStart(xcb_connection_t* x, xcb_window_t root, const Com
                 mappedNow();
         }
     }
-    kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
+    return {child, mapped};
+}
+
+void end(xcb_connection_t* x, pid_t process) {
+    kill(process, SIGTERM);
+    waitpid(process, nullptr, 0);
     // What the program's end sends (its windows destroyed) goes before the next start.
     sync(x);
     while (nextEvent(x, Clock::now() + std::chrono::milliseconds(100))) {
     }
-    return mapped;
+}
+
+// Milliseconds from the start of the command to the map of its window.
+std::optional<double> oneStart(xcb_connection_t* x, xcb_window_t root, const Command& command) {
+    const Started started = startAndWaitForMap(x, root, command);
+    end(x, started.process);
+    return started.mapped;
+}
+
+// The share of a CPU that the command takes once left alone.
+std::optional<double> idleShare(xcb_connection_t* x, xcb_window_t root, const Command& command,
+                                double rest, double seconds) {
+    const Started started = startAndWaitForMap(x, root, command);
+    std::optional<double> share;
+    if (started.mapped) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+        const double before = cpuSeconds(started.process);
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        share = (cpuSeconds(started.process) - before) / seconds;
+    }
+    end(x, started.process);
+    return share;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 3 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "Usage: %s RUNS COMMAND...\n", argv[0]);
+    const bool idle = argc > 1 && std::string_view(argv[1]) == "--idle";
+    const int first = idle ? 4 : 2;
+    if (argc <= first || (!idle && std::atoi(argv[1]) < 1)) {
+        std::fprintf(stderr,
+                     "Usage: %s RUNS COMMAND...\n       %s --idle REST SECONDS COMMAND...\n",
+                     argv[0], argv[0]);
         return 2;
     }
-    const int runs = std::atoi(argv[1]);
     std::vector<Command> commands;
-    for (int argument = 2; argument < argc; ++argument)
+    for (int argument = first; argument < argc; ++argument)
         commands.push_back(parse(argv[argument]));
 
     const Connection connection;
@@ -170,31 +228,47 @@ int main(int argc, char* argv[]) {
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(x);
+    const auto noWindow = [](const Command& command) {
+        std::fprintf(stderr, "startup_time: %s mapped no window within 10 s\n",
+                     command.text.c_str());
+        return 1;
+    };
 
+    if (idle) {
+        const double rest = std::atof(argv[2]);
+        const double seconds = std::atof(argv[3]);
+        std::printf("CPU of the idle window, %g s after its map, over %g s\n", rest, seconds);
+        for (const Command& command : commands) {
+            const std::optional<double> share = idleShare(x, root, command, rest, seconds);
+            if (!share)
+                return noWindow(command);
+            std::printf("%-50s %8.3f %% of a CPU\n", command.text.c_str(), *share * 100);
+        }
+        return 0;
+    }
+
+    const int runs = std::atoi(argv[1]);
     std::vector<std::vector<double>> times(commands.size());
     for (int run = 0; run < runs; ++run)
         for (std::size_t which = 0; which < commands.size(); ++which) {
             const std::optional<double> time = oneStart(x, root, commands[which]);
-            if (!time) {
-                std::fprintf(stderr, "startup_time: %s mapped no window within 10 s\n",
-                             commands[which].text.c_str());
-                return 1;
-            }
+            if (!time)
+                return noWindow(commands[which]);
             times[which].push_back(*time);
         }
 
     std::printf("start-up to the first map of the window, %d runs each, in turn\n", runs);
     std::printf("%-50s %9s %9s %9s %7s\n", "command", "median", "fastest", "slowest", "ratio");
-    double first = 0;
+    double firstMedian = 0;
     for (std::size_t which = 0; which < commands.size(); ++which) {
         std::vector<double>& sorted = times[which];
         std::sort(sorted.begin(), sorted.end());
-        const double median = sorted.size() % 2
-                                  ? sorted[sorted.size() / 2]
-                                  : (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]) / 2;
+        const std::size_t middle = sorted.size() / 2;
+        const double median =
+            sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
         if (which == 0)
-            first = median;
+            firstMedian = median;
         std::printf("%-50s %6.1f ms %6.1f ms %6.1f ms %7.2f\n", commands[which].text.c_str(),
-                    median, sorted.front(), sorted.back(), median / first);
+                    median, sorted.front(), sorted.back(), median / firstMedian);
     }
 }

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Usage: bench/desktop.sh [--brief]
+# The window's figures on a desktop, each beside its peer's in one run, after ./test.sh has
+# built them. Run it on an X server with a window manager and the accessibility bus, pinned to
+# two cores, as bench/run.sh does:
+#     taskset -c 0,1 scripts/on_x_server.sh bench/desktop.sh
+#   - start-up to the first map of the window, facteurs and xcalc in turn, 15 runs each, and
+#     facteurs under GNOME's name, where Qt loads its GTK3 theme (qt6-gtk-platformtheme);
+#   - what that theme gives the window, with and without it;
+#   - the CPU of the idle window, facteurs's and xcalc's, 12 s after the map, over 20 s;
+#   - bench/desktop_session: the CPU of a change against the log's length, with a full number
+#     box, idle with it, and the memory of a line of a session typed into.
+# --brief runs each once, shortly: it checks that they still run; the figures mean nothing.
+if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=15 rest=12 idle=20 brief=()
+case ${1:-} in
+'') ;;
+--brief) runs=1 rest=1 idle=1 brief=(--brief) ;;
+-h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0 ;;
+*) echo "desktop.sh: unknown option '$1' (see $0 --help)" >&2 && exit 2 ;;
+esac
+[[ -n ${DISPLAY:-} ]] || { echo "desktop.sh: no X server; run it through scripts/on_x_server.sh" >&2 && exit 2; }
+bin=build/bench
+facteurs=build/window/facteurs
+gnome="XDG_CURRENT_DESKTOP=GNOME"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+"$bin/startup_time" "$runs" xcalc "$facteurs" "$gnome $facteurs"
+echo "The platform theme, without and with GNOME's name:"
+"$bin/theme_facts"
+env "$gnome" "$bin/theme_facts"
+"$bin/startup_time" --idle "$rest" "$idle" xcalc "$facteurs"
+"$bin/desktop_session" "${brief[@]}"
