@@ -33,16 +33,17 @@ void OneChange(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(result->blockCount());
 }
 
+void registerBenchmarks(bool brief) {
+    benchmark::internal::Benchmark* const oneChange =
+        benchmark::RegisterBenchmark("OneChange", OneChange)->Unit(benchmark::kMicrosecond);
+    if (brief)
+        oneChange->Arg(1000)->Iterations(1);
+    else
+        oneChange->Arg(0)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->MinTime(1.0);
+}
+
 } // namespace
 
-BENCHMARK(OneChange)
-    ->Arg(0)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(1.0);
-
 int main(int argc, char* argv[]) {
-    return runOffscreenBenchmarks(argc, argv);
+    return runOffscreenBenchmarks(argc, argv, registerBenchmarks);
 }

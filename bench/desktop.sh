@@ -22,6 +22,7 @@ case ${1:-} in
 *) echo "desktop.sh: unknown option '$1' (see $0 --help)" >&2 && exit 2 ;;
 esac
 [[ -n ${DISPLAY:-} ]] || { echo "desktop.sh: no X server; run it through scripts/on_x_server.sh" >&2 && exit 2; }
+command -v xcalc >/dev/null || { echo "skipped: no xcalc (scripts/setup.sh bench)" && exit 77; }
 bin=build/bench
 facteurs=build/window/facteurs
 gnome="XDG_CURRENT_DESKTOP=GNOME"

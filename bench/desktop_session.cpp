@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -47,7 +48,8 @@ long residentKilobytes() {
 }
 
 struct Settings {
-    int changes = 2000;          // for the CPU of a change
+    int changes = 400; // for the CPU of a change, in each of
+    int rounds = 7;
     int fullBoxChanges = 200;    // with the box full
     int idleRestMs = 12'000;     // without input before the idle is measured
     int idleMs = 20'000;         // the idle measured
@@ -107,16 +109,32 @@ struct Window {
     Form1Driver driver;
 };
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The two windows side by side, typed into in turn, so that the machine's noise falls on both.
 void cpuPerChange(const Settings& settings) {
-    double perChange[2] = {};
-    const int lines[2] = {0, settings.longLog};
-    for (int which = 0; which < 2; ++which) {
-        const Window window(lines[which]);
-        perChange[which] = typeChanges(window.driver, settings.changes, 3) / settings.changes;
-    }
-    std::printf("CPU per change, empty log          %8.3f ms\n", perChange[0] * 1e3);
-    std::printf("CPU per change, %d lines       %8.3f ms   ratio %.2f\n", settings.longLog,
-                perChange[1] * 1e3, perChange[1] / perChange[0]);
+    Window empty;
+    Window full(settings.longLog);
+    Window* const windows[] = {&empty, &full};
+    std::vector<double> perChange[2];
+    for (int round = 0; round < settings.rounds; ++round)
+        for (int which = 0; which < 2; ++which) {
+            windows[which]->driver.window->activateWindow();
+            (void)windows[which]->driver.isActive();
+            perChange[which].push_back(typeChanges(windows[which]->driver, settings.changes, 3) /
+                                       settings.changes);
+        }
+    const double first = median(perChange[0]);
+    const double last = median(perChange[1]);
+    std::printf("CPU per change, median of %d rounds of %d changes in turn:\n", settings.rounds,
+                settings.changes);
+    std::printf("  the log from empty                %8.3f ms\n", first * 1e3);
+    std::printf("  the log from %d lines        %8.3f ms   ratio %.2f\n", settings.longLog,
+                last * 1e3, last / first);
 }
 
 // Words, as from a web page, which read as 0: each change puts the whole text in the log.
@@ -176,7 +194,7 @@ int main(int argc, char* argv[]) {
     Form1Driver::setUpOnce();
     std::printf("desktop_session on the %s platform%s\n",
                 qPrintable(QGuiApplication::platformName()), brief ? ", brief" : "");
-    const Settings settings = brief ? Settings{20, 5, 200, 200, 100, 1000} : Settings{};
+    const Settings settings = brief ? Settings{20, 1, 5, 200, 200, 100, 1000} : Settings{};
     const std::pair<std::string_view, void (*)(const Settings&)> measures[] = {
         {"change", cpuPerChange},
         {"full-box", changeWithAFullBox},

@@ -75,23 +75,38 @@ void IdleWithAFullBox(benchmark::State& state) {
     window.settle();
     for (auto _ : state) {
         const std::clock_t before = std::clock();
-        QTest::qWait(5000); // the cursor blinks about ten times
+        const auto milliseconds = static_cast<int>(state.range(0));
+        QTest::qWait(milliseconds); // the cursor blinks about ten times in 5 s
         const double cpu = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
-        state.counters["CPU s per s"] = cpu / 5.0;
+        state.counters["CPU s per s"] = cpu * 1000 / milliseconds;
     }
+}
+
+void registerBenchmarks(bool brief) {
+    benchmark::internal::Benchmark* const paste =
+        benchmark::RegisterBenchmark("PasteAMegabyte", PasteAMegabyte)
+            ->ArgName("words")
+            ->Arg(1)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(brief ? 1 : 3);
+    if (!brief)
+        paste->Arg(0);
+    benchmark::internal::Benchmark* const change =
+        benchmark::RegisterBenchmark("ChangeWithAFullBox", ChangeWithAFullBox)
+            ->Unit(benchmark::kMillisecond);
+    if (brief)
+        change->Iterations(1);
+    else
+        change->MinTime(2.0);
+    benchmark::RegisterBenchmark("IdleWithAFullBox", IdleWithAFullBox)
+        ->ArgName("ms")
+        ->Arg(brief ? 50 : 5000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 }
 
 } // namespace
 
-BENCHMARK(PasteAMegabyte)
-    ->ArgName("words")
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK(ChangeWithAFullBox)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(IdleWithAFullBox)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 int main(int argc, char* argv[]) {
-    return runOffscreenBenchmarks(argc, argv);
+    return runOffscreenBenchmarks(argc, argv, registerBenchmarks);
 }

@@ -1,6 +1,8 @@
+// Usage: session_memory [--brief]
 // The memory a long session costs: a million changes typed into the real window, then the
 // process's peak resident memory, whole and per line of log, against the same process before
-// the first change.
+// the first change. --brief makes a thousand: a check that it still runs, whose figures mean
+// nothing.
 
 #include "tests/form1_driver.h"
 
@@ -9,6 +11,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -28,7 +31,9 @@ int main(int argc, char* argv[]) {
     QLineEdit* const nb = window.nb();
     const QPlainTextEdit* const result = window.result();
 
-    constexpr int changes = 1'000'000;
+    const bool brief = argc > 1 && std::string_view(argv[1]) == "--brief";
+    const int changes = brief ? 1000 : 1'000'000;
+    const int linesBefore = result->blockCount();
     const long before = peakResidentKilobytes();
     QElapsedTimer timer;
     timer.start();
@@ -41,7 +46,7 @@ int main(int argc, char* argv[]) {
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const long after = peakResidentKilobytes();
 
-    const auto lines = result->blockCount() - 1;
+    const int lines = result->blockCount() - linesBefore;
     const auto textBytes = result->document()->characterCount() * 2;
     std::printf("lines in the log           %d\n", lines);
     std::printf("time per change            %.1f us\n", seconds * 1e6 / changes);
@@ -50,4 +55,5 @@ int main(int argc, char* argv[]) {
                 static_cast<double>(after - before) * 1024 / lines,
                 static_cast<double>(textBytes) / lines);
     std::printf("undo steps kept            %d\n", result->document()->availableUndoSteps());
+    return lines == changes ? 0 : 1; // a line for each change
 }

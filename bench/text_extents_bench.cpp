@@ -60,17 +60,24 @@ void PlaceBeyondTheEnd(benchmark::State& state) {
         benchmark::DoNotOptimize(text->characterRect(offset++));
 }
 
+void registerBenchmarks(bool brief) {
+    benchmark::internal::Benchmark* const extents =
+        benchmark::RegisterBenchmark("ExtentsOfTheWholeText", ExtentsOfTheWholeText)
+            ->ArgName("characters")
+            ->Arg(500)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::internal::Benchmark* const beyond =
+        benchmark::RegisterBenchmark("PlaceBeyondTheEnd", PlaceBeyondTheEnd);
+    if (brief) {
+        extents->Iterations(1);
+        beyond->Iterations(1);
+    } else {
+        extents->Arg(2000)->Arg(8000)->Arg(32767);
+    }
+}
+
 } // namespace
 
-BENCHMARK(ExtentsOfTheWholeText)
-    ->ArgName("characters")
-    ->Arg(500)
-    ->Arg(2000)
-    ->Arg(8000)
-    ->Arg(32767)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(PlaceBeyondTheEnd);
-
 int main(int argc, char* argv[]) {
-    return runOffscreenBenchmarks(argc, argv, Form1Driver::setUpOnce);
+    return runOffscreenBenchmarks(argc, argv, registerBenchmarks, Form1Driver::setUpOnce);
 }

@@ -42,6 +42,7 @@ run=(
 )
 test=(
     libgtest-dev libbenchmark-dev         # the logic tests, and the benchmarks built beside them
+    x11-apps                              #   and run briefly, those on an X server beside xcalc
     desktop-file-utils appstream          # validators of the desktop entry and the metainfo
     python3-gi                            #   and the entry loaded as GLib's desktops load it
     xvfb xauth openbox x11-utils          # window tests on an X server, with a window manager
