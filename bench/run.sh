@@ -24,3 +24,5 @@ fi
 "$bin/session_memory"
 "$bin/paste_bench"
 "$bin/text_extents_bench"
+# The window on an X server, beside xcalc, pinned to two cores.
+taskset -c 0,1 scripts/on_x_server.sh bench/desktop.sh
