@@ -1,5 +1,6 @@
 #include "desktop/shown_layouts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -36,11 +37,14 @@ bool ShownLayoutsOnly::eventFilter(QObject* watched, QEvent* event) {
 
 void ShownLayoutsOnly::forgetHidden() {
     std::vector<QTextBlock> shown;
-    const int bottom = box_->viewport()->height();
-    for (QTextBlock block = box_->cursorForPosition(QPoint(0, 0)).block();
-         block.isValid() && box_->cursorRect(QTextCursor(block)).top() < bottom;
-         block = block.next())
+    const QAbstractTextDocumentLayout* const layout = box_->document()->documentLayout();
+    QTextBlock block = box_->cursorForPosition(QPoint(0, 0)).block();
+    const qreal bottom = box_->viewport()->height();
+    for (qreal top = box_->cursorRect(QTextCursor(block)).top(); block.isValid() && top < bottom;
+         block = block.next()) {
         shown.push_back(block);
+        top += layout->blockBoundingRect(block).height();
+    }
     for (const QTextCursor& before : shown_)
         if (const QTextBlock block = before.block();
             std::find(shown.begin(), shown.end(), block) == shown.end())
