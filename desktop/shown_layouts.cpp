@@ -1,4 +1,5 @@
 #include "desktop/shown_layouts.h"
+#include "desktop/block_layouts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
@@ -6,22 +7,9 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-// Qt's own record of a block, where its layout is held: no public call lets a layout go.
-#include <QtGui/private/qtextdocument_p.h>
-
 #include <algorithm>
 
 namespace desktop {
-namespace {
-
-void forgetLayout(const QTextBlock& block) {
-    const QTextBlockData* const data =
-        QTextDocumentPrivate::get(block)->blockMap().fragment(block.fragmentIndex());
-    delete data->layout; // the line count that the box scrolls by stays in the block
-    data->layout = nullptr;
-}
-
-} // namespace
 
 ShownLayoutsOnly::ShownLayoutsOnly(QPlainTextEdit* box)
     : QObject(box)

@@ -1,4 +1,5 @@
 #include "desktop/widget_text_boxes.h"
+#include "desktop/block_layouts.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,11 +19,14 @@ void PlainTextEditBox::prependLine(std::string_view line) {
     // One edit, so that the document's layout hears of one change and lays out only what it
     // shows. Inserted piece by piece, every line would be laid out, glyphs and all, as it
     // passed the top, and kept so: ten times the memory of the text.
+    // The line that was at the top moves to a new block, below the break: its layout with it.
+    LayoutOnTheMove previousLine(document->firstBlock());
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     // The '\n' ends the line: the cursor makes it the break between two blocks.
     cursor.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) + u'\n');
     cursor.endEditBlock();
+    previousLine.giveTo(document->firstBlock().next());
     document->setUndoRedoEnabled(undoable);
 }
 

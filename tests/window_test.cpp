@@ -8,9 +8,12 @@
 #include "window/caret_blink.h"
 #include "window/one_line.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionSlider>
 #include <QTextBlock>
 
 namespace {
@@ -63,6 +66,7 @@ private slots:
     void whatTheUserTypesInResultStaysBelowTheNextLine();
     void theLogsScrollBarIsDrawnAgainWhenItsSliderMoves();
     void theLogKeepsTheLayoutsOfTheLinesItShowsAlone();
+    void longLinesPushedDownAreMeasuredAsAFreshBoxMeasuresThem();
     void undoingInResultNeverTakesAResultAway();
 
     void theContextMenusAreFrench_data();
@@ -336,6 +340,20 @@ Drawn drawn(QWidget* box) {
     return drawn;
 }
 
+// Waits, within the time given, for the box to be drawn otherwise than in the picture given: at
+// every 100 ms, not faster, for Windows makes no timer event, which the caret blinks by, while
+// the application's queue is never empty.
+bool drawnOtherwise(QWidget* box, const QImage& than, int milliseconds,
+                    Drawn* drawnThen = nullptr) {
+    for (QDeadlineTimer deadline(milliseconds); !deadline.hasExpired(); QTest::qWait(100))
+        if (Drawn now = drawn(box); now.image != than) {
+            if (drawnThen)
+                *drawnThen = std::move(now);
+            return true;
+        }
+    return false;
+}
+
 // The blink is the desktop's until the rest, none then, with the caret shown, and the desktop's
 // again at the next key or click, in either box.
 void WindowTest::aCaretAtRestStaysShownUntilTheNextKeyOrClick() {
@@ -363,7 +381,7 @@ void WindowTest::aCaretAtRestStaysShownUntilTheNextKeyOrClick() {
     // It blinks: two pictures of the box, one with the caret shown.
     const Drawn first = drawn(target);
     Drawn second;
-    QTRY_VERIFY_WITH_TIMEOUT((second = drawn(target)).image != first.image, desktops);
+    QVERIFY(drawnOtherwise(target, first.image, desktops, &second));
     const Drawn& shown = first.ink > second.ink ? first : second;
     QCOMPARE(hints->cursorFlashTime(), desktops);
 
@@ -376,7 +394,7 @@ void WindowTest::aCaretAtRestStaysShownUntilTheNextKeyOrClick() {
 
     input();
     QCOMPARE(hints->cursorFlashTime(), desktops);
-    QTRY_VERIFY_WITH_TIMEOUT(drawn(target).image != shown.image, desktops);
+    QVERIFY(drawnOtherwise(target, shown.image, desktops));
 }
 
 void WindowTest::refusedNumbersLeaveTheResultsAndSayWhy_data() {
@@ -432,6 +450,24 @@ protected:
     }
 };
 
+// Where the style puts the bar's slider. Not the bar's pixels: Wine's theme draws the slider
+// with a pattern that differs from one drawing to the next.
+QRect sliderOf(QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                        bar);
+}
+
 // A line that leaves the slider where it stands leaves the bar as it was drawn; a scroll, or
 // lines enough to shrink the slider, draw it again, as it now stands.
 void WindowTest::theLogsScrollBarIsDrawnAgainWhenItsSliderMoves() {
@@ -442,19 +478,19 @@ void WindowTest::theLogsScrollBarIsDrawnAgainWhenItsSliderMoves() {
     result()->setPlainText(log + result()->toPlainText());
     QTRY_VERIFY(bar->isVisible() && bar->maximum() > 0);
     QTest::qWait(50);
-    const QImage before = bar->grab().toImage(); // a paint of its own
     const Paints paints(bar);
+    const QRect before = sliderOf(bar);
     const int maximum = bar->maximum();
     QTest::keyClick(nb(), Qt::Key_7);
     QTRY_COMPARE(results().front(), QStringLiteral("157 => 157"));
     QTRY_VERIFY(bar->maximum() > maximum);
     QTest::qWait(50);
+    QCOMPARE(sliderOf(bar), before);
     QCOMPARE(paints.count, 0);
-    QCOMPARE(bar->grab().toImage(), before);
 
     bar->setValue(bar->maximum() / 2);
+    QVERIFY(sliderOf(bar) != before);
     QTRY_VERIFY(paints.count > 0);
-    QVERIFY(bar->grab().toImage() != before);
 }
 
 // Whether a line of the log is laid out, as the box lays out what it draws.
@@ -485,6 +521,39 @@ void WindowTest::theLogKeepsTheLayoutsOfTheLinesItShowsAlone() {
     for (int change = 0; change < changes; ++change)
         typed.push_front(change % 2 ? "15 => 3 ; 5" : "157 => 157");
     QCOMPARE(results(), logOf(typed));
+}
+
+// A line pushed down by the next keeps the layout it was drawn with: the box's scroll bar counts
+// its lines as a box given the same text counts them once it has laid out every line. Below, a
+// log longer than two pages, whose last page the box lays out on its own.
+void WindowTest::longLinesPushedDownAreMeasuredAsAFreshBoxMeasuresThem() {
+    QString log;
+    for (int line = 0; line < 100; ++line)
+        log += QStringLiteral("360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; \n");
+    result()->setPlainText(log + result()->toPlainText());
+    QString words;
+    while (words.size() < 600)
+        words += QStringLiteral("Le nombre 360 se décompose en 2 ; 2 ; 2 ; 3 ; 5. ");
+    driver->pasteIntoNb(words);
+    for (const Qt::Key key : {Qt::Key_7, Qt::Key_Backspace, Qt::Key_7}) {
+        QTest::qWait(20); // drawn, as between a person's keys
+        QTest::keyClick(nb(), key);
+    }
+    QTRY_COMPARE(result()->document()->blockCount(), 106);
+    QTRY_VERIFY(result()->document()->findBlockByNumber(1).lineCount() > 1); // wrapped
+
+    QPlainTextEdit fresh;
+    fresh.setFont(result()->font());
+    fresh.setFrameStyle(result()->frameStyle());
+    fresh.resize(result()->size());
+    fresh.setPlainText(result()->toPlainText());
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    for (QTextBlock block = fresh.document()->firstBlock(); block.isValid(); block = block.next())
+        fresh.document()->documentLayout()->blockBoundingRect(block); // laid out
+    QTRY_VERIFY(fresh.verticalScrollBar()->maximum() > 0);
+    QTRY_COMPARE(result()->verticalScrollBar()->maximum(), fresh.verticalScrollBar()->maximum());
+    QCOMPARE(result()->document()->lineCount(), fresh.document()->lineCount());
 }
 
 void WindowTest::whatTheUserTypesInResultStaysBelowTheNextLine() {
