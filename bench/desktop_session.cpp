@@ -1,14 +1,14 @@
-// Usage: desktop_session [--brief] [change|full-box|idle|memory]
+// Usage: desktop_session [--brief] [memory|change|full-box|idle]
 // The real window on a real display, as a person's session meets it: run it on an X server
 // (scripts/on_x_server.sh), where every change is painted and sent to the server, with the
 // accessibility bridge on, as a screen reader's user has it. Keys go in as QtTest's events, a
 // change every few milliseconds, each followed by the events and the paint it makes. Prints:
+//   - the memory a line of the log costs over 20,000 typed changes: the process's resident
+//     memory after them against before;
 //   - the CPU time of a change (every thread of the process) with an empty log and with
 //     300,000 lines in it, and their ratio;
 //   - the CPU time of a change with the number box full (32,767 characters);
-//   - the idle window's CPU with that text in the focused box, after 12 s without input;
-//   - the memory a line of the log costs over 20,000 typed changes: the process's resident
-//     memory after them against before.
+//   - the idle window's CPU with that text in the focused box, after 12 s without input.
 // Named, one measure alone, as for a profiler. Fails if a change typed put other than one line
 // in the log. --brief makes each measure short, to check that it still runs; its figures mean
 // nothing.
@@ -175,10 +175,11 @@ void memoryPerLine(const Settings& settings) {
     const int lines = window.driver.result()->blockCount() - linesBefore;
     const auto text = window.driver.result()->document()->characterCount() * 2 /
                       window.driver.result()->blockCount();
-    std::printf("memory per line over %d changes: %.0f bytes (the text itself: %lld bytes), "
+    const double perLine = static_cast<double>(after - before) * 1024 / lines;
+    std::printf("memory per line over %d changes: %.0f bytes, its text %lld bytes, ratio %.1f; "
                 "resident %ld kB to %ld kB\n",
-                lines, static_cast<double>(after - before) * 1024 / lines,
-                static_cast<long long>(text), before, after);
+                lines, perLine, static_cast<long long>(text), perLine / static_cast<double>(text),
+                before, after);
 }
 
 } // namespace
@@ -195,11 +196,12 @@ int main(int argc, char* argv[]) {
     std::printf("desktop_session on the %s platform%s\n",
                 qPrintable(QGuiApplication::platformName()), brief ? ", brief" : "");
     const Settings settings = brief ? Settings{20, 1, 5, 200, 200, 100, 1000} : Settings{};
+    // The memory first, in a process that has freed nothing yet to take it from.
     const std::pair<std::string_view, void (*)(const Settings&)> measures[] = {
+        {"memory", memoryPerLine},
         {"change", cpuPerChange},
         {"full-box", changeWithAFullBox},
         {"idle", idleWithAFullBox},
-        {"memory", memoryPerLine},
     };
     bool measured = false;
     for (const auto& [name, measure] : measures)
