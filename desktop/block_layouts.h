@@ -1,9 +1,11 @@
 #pragma once
 
 // The layouts that Qt keeps in a text document's blocks, let go or moved where Qt's public calls
-// cannot (Qt 6.4 to 6.8). A block's layout holds its lines, its glyphs and a copy of its text;
-// Qt makes it at the block's first paint and keeps it until the block is deleted, and drops it
-// whenever the block's text moves to another block, as the text after a split does.
+// cannot: through Qt's private headers, the block's data and the layout's engine, as Qt 6.4 and
+// 6.8 have them (qt6-base-private-dev on Debian; a new Qt may move them). A block's layout holds
+// its lines, its glyphs and a copy of its text; Qt makes it at the block's first paint and keeps it
+// until the block is deleted, and drops it whenever the block's text moves to another block, as the
+// text after a split does.
 
 #include <QTextBlock>
 

@@ -1,10 +1,11 @@
 #pragma once
 
-// A scroll bar drawn again only when what it shows changes. Qt's (6.4 to 6.8) is drawn again at
-// every change of its range, and the results box's range grows at every line: with 300,000
-// lines the slider stands the same at the top, yet the bar was drawn again at each change, an
-// eighth of its CPU (perf, on an X server), and under the Fusion style its groove's gradient is
-// filled by the threads of Qt's pool, which the change then waits for.
+// A scroll bar drawn again only when what it shows changes. Qt's is drawn again at every change
+// of its range (QAbstractSlider::sliderChange, Qt 6.4; the same under Qt 6.8's tests), and the
+// results box's range grows at every line: with 300,000 lines the slider stands the same at the
+// top, yet the bar was drawn again at each change, an eighth of its CPU, and under the Fusion
+// style its groove's gradient is filled by the threads of Qt's pool, which the change then waits
+// for. To see it: perf on bench/desktop_session, or a paint counter on the bar.
 
 #include <QRect>
 #include <QScrollBar>

@@ -1,11 +1,11 @@
 #pragma once
 
 // The carets of the window's boxes stop blinking after a rest without input, as GTK's do after
-// ten seconds, and stay shown, steady, until the next key or click, when they blink again. A
-// caret that blinks for ever wakes the program twice a second, and Qt's number box lays out its
-// whole text again at each blink (Qt 6.4 to 6.8: 7.8 ms a blink with 32,767 characters in it,
-// seen with perf on an idle window). The desktop's own blink time stays the carets' whenever
-// they blink, 0 for none.
+// ten seconds, and stay shown, steady, until the next key or click, when they blink again. Qt's
+// carets blink for as long as the box has the focus, waking the program twice a second, and Qt
+// 6.4's number box measures its whole text again at each blink: with 32,767 characters in it,
+// the idle window took 1.7 % of a CPU (bench/desktop_session, idle). The desktop's own blink
+// time stays the carets' whenever they blink, 0 for none.
 
 #include <QObject>
 #include <QTimer>
