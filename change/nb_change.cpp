@@ -6,12 +6,12 @@
 
 namespace change {
 
-NbChanged NbChange(const runtime::TextBox& Nb, runtime::LogBox& Result) {
+NbChanged NbChange(const runtime::TextBox& Nb, runtime::LogBox& Result, bool textCut) {
     const std::string typed = Nb.text();
     const std::int32_t number = runtime::toInt32(runtime::textToNumber(typed));
     const Fonctions::Factors factors = Fonctions::factorsOf(number);
     Fonctions::AjouterResultat(Result, Fonctions::resultLine(typed, factors));
-    return {number, factors};
+    return {number, factors, textCut};
 }
 
 } // namespace change

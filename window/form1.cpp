@@ -12,19 +12,17 @@
 
 #include <QEvent>
 
-#include <limits>
+#include <utility>
 
 namespace window {
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
-    , oneLine_(new OneLine(this))
     , announcer_(new accessibility::Announcer(this)) {
     ui->setupUi(this);
-    // OneLine cuts a long text, and says so; the box's own limit would cut it first, silently.
-    ui->Nb->setMaxLength(std::numeric_limits<int>::max());
-    ui->Nb->setValidator(oneLine_);
+    // Qt makes its change of the text, and this window runs its own, at once after the cut.
+    connect(new OneLine(ui->Nb), &OneLine::textCut, this, [this] { nbTextCut_ = true; });
     new LogCaret(ui->Result); // the keyboard enters the log at its newest line
     colourErreur();
     connect(ui->Nb, &QLineEdit::textChanged, this, &Form1::onNbChanged);
@@ -39,12 +37,12 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 void Form1::onNbChanged() {
+    const bool cut = std::exchange(nbTextCut_, false);
     change::NbChanged changed;
-    const auto error = runtime::dispatch([this, &changed] {
+    const auto error = runtime::dispatch([this, cut, &changed] {
         desktop::PlainTextEditBox result(ui->Result);
-        changed = change::NbChange(desktop::LineEditBox(ui->Nb), result);
+        changed = change::NbChange(desktop::LineEditBox(ui->Nb), result, cut);
     });
-    const bool cut = oneLine_->takeCut();
 
     std::string message; // beside Nb, and heard once: in the announcement
     std::string announcement;
@@ -53,7 +51,7 @@ void Form1::onNbChanged() {
     } else {
         // The line begins with the text as typed, a long one when cut: the ear gets the number.
         announcement = change::spokenResult(changed.number, changed.factors);
-        if (cut) {
+        if (changed.textCut) {
             message = change::textCut(OneLine::maximumLength);
             announcement = change::spokenAfter(message, announcement);
         }
