@@ -46,6 +46,7 @@ test=(
     xvfb xauth openbox x11-utils          # window tests on an X server, with a window manager
     wmctrl                                #   that closes windows as asked
     dbus-daemon at-spi2-core              #   and the accessibility bus beside it
+    dbus-x11                              #   and dbus-launch, to show that no bus is launched
     python3-pyatspi xdotool               # the program over AT-SPI, keys typed into it
     sway qt6-wayland                      # the same on a Wayland compositor, Qt's plugin for it
     wtype wl-clipboard grim               #   a typist, the clipboard and screenshots there

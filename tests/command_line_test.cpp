@@ -119,6 +119,39 @@ const Refused refusals[] = {
 INSTANTIATE_TEST_SUITE_P(CommandLine, Refusals, testing::ValuesIn(refusals),
                          [](const auto& info) { return nameOf(info.param.arguments); });
 
+// Scale factors that Qt can draw the window at, written as Qt reads them, and the empty value,
+// which Qt ignores.
+class UsableScaleFactors : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(UsableScaleFactors, AreLeftToQt) {
+    EXPECT_EQ(window::refusalOfScaleFactor(GetParam()), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, UsableScaleFactors,
+                         testing::Values("1", "2", "1.5", "0.1", "10", "10.0", " 2 ", "+1.25",
+                                         "1e0", "0.75", ""),
+                         [](const auto& info) { return caseName(info.param); });
+
+// Those that Qt takes and cannot use (a crash, no window, gigabytes), and those it does not
+// read as a number and ignores, as the French decimal comma.
+class UnusableScaleFactors : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(UnusableScaleFactors, AreRefusedBeforeQtStarts) {
+    const auto refused = window::refusalOfScaleFactor(GetParam());
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 2);
+    EXPECT_EQ(refused->output, "");
+    EXPECT_EQ(refused->error, "facteurs : QT_SCALE_FACTOR vaut « " + std::string(GetParam()) +
+                                  " », où Qt attend un facteur d'échelle de 0.1 à 10, écrit avec "
+                                  "un point, comme 1.5.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, UnusableScaleFactors,
+                         testing::Values("-1", "0", "-0", "nan", "inf", "-inf", "1e9", "0.0001",
+                                         "1e-300", "100", "10.01", "0.099", "1,5", "abc", "2x", " ",
+                                         "1 5", "0x2"),
+                         [](const auto& info) { return caseName(info.param); });
+
 TEST(CommandLine, AnswersMainsArgumentsAfterTheProgramsName) {
     const char* const asked[] = {"--version"}; // a program's name that would be refused
     EXPECT_EQ(answerCommandLine(1, asked), std::nullopt);

@@ -3,12 +3,15 @@
 # legacy name, WM_NAME, which Xlib writes in the characters of the program's locale. The program
 # runs under C, C.UTF-8, and French and German UTF-8 locales, generated on this system or not
 # (a newcomer's LANG often names one that is not), and its window must be found by its accented
-# title. Run it on an X server (scripts/on_x_server.sh).
+# title; and it starts without a word on the standard error, where Qt 6.8 would say in four
+# lines that the locale is not UTF-8. Run it on an X server (scripts/on_x_server.sh).
 # Usage: title_test.sh PROGRAM
 set -euo pipefail
 # shellcheck source=scripts/libdesktop.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/libdesktop.sh"
 program=$1
+said=$(mktemp)
+trap 'rm -f "$said"' EXIT
 title='Décomposition en produits de facteurs premiers'
 # xdotool reads the title into UTF-8, and matches it so.
 export LC_ALL=C.UTF-8
@@ -24,7 +27,7 @@ failed=0
 for locale in C C.UTF-8 fr_FR.UTF-8 de_DE.UTF-8; do
     generated=generated
     locale -a | grep -qix "${locale/UTF-8/utf-\\?8}" || generated="not generated"
-    LC_ALL=$locale LANG=$locale QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
+    LC_ALL=$locale LANG=$locale QT_QPA_PLATFORM=xcb "$program" 2>"$said" &
     pid=$!
     if wait_for 10 "under $locale ($generated), no window titled '$title'" \
         window_of "$pid" >/dev/null; then
@@ -38,5 +41,9 @@ for locale in C C.UTF-8 fr_FR.UTF-8 de_DE.UTF-8; do
     fi
     wait_for 5 "the program did not end" ended "$pid" || { failed=1 && kill -KILL "$pid"; }
     wait "$pid" 2>/dev/null || true
+    if [[ -s $said ]]; then
+        echo "under $locale ($generated), on the standard error:" >&2 && cat "$said" >&2
+        failed=1
+    fi
 done
 exit "$failed"
