@@ -23,4 +23,5 @@ fi
 "$bin/change_bench"
 "$bin/session_memory"
 "$bin/paste_bench"
+scripts/on_x_server.sh bench/giant_paste.sh build/window/facteurs
 "$bin/text_extents_bench"

@@ -64,6 +64,7 @@ package_check=(
 )
 bench=(
     "hyperfine|"                          # timing against other factoring tools
+    xclip                                 # a giant paste on an X server
 )
 screen_reader=(
     orca speech-dispatcher xdotool xclip  # a screen reader, its speech server, a typist, the clipboard
