@@ -2,19 +2,18 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QVersionNumber>
 
 #include <array>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #ifdef Q_OS_UNIX
 #include <langinfo.h>
-#include <sys/stat.h>
+#include <strings.h>
 #include <unistd.h>
 #endif
 
@@ -62,20 +61,23 @@ void takeUtf8Characters() {
 // made, on X11, in every Qt 6 seen (6.4, 6.8). With no bus named in DBUS_SESSION_BUS_ADDRESS,
 // libdbus takes $XDG_RUNTIME_DIR/bus, and, without it, on X11, launches a bus of its own:
 // dbus-launch and a dbus-daemon that outlive the program, ~/.dbus/session-bus/ written, a
-// socket in /tmp, and 3.6 s of waiting where HOME cannot be written
-// (tests/no_session_bus_test.sh). Where there is no bus, an address of no transport that
-// libdbus has makes every connection fail at once: the bridge stays off, as with a bus that
-// has no accessibility bus on it.
+// socket in /tmp, and 3.6 s of waiting where HOME cannot be written (tests/start_up_test.sh).
+// Where there is no bus, an address of no transport that libdbus has makes every connection
+// fail at once: the bridge stays off, as with a bus that has no accessibility bus on it.
 void launchNoSessionBus() {
     if (isSet("DBUS_SESSION_BUS_ADDRESS"))
         return;
-    if (isSet("XDG_RUNTIME_DIR")) {
-        const std::string bus = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/bus";
-        struct stat status {};
-        if (stat(bus.c_str(), &status) == 0 && S_ISSOCK(status.st_mode))
-            return;
-    }
+    std::error_code unknown;
+    if (isSet("XDG_RUNTIME_DIR") &&
+        std::filesystem::is_socket(std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / "bus",
+                                   unknown))
+        return;
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
+// Whether the environment names a display, X11's or Wayland's, for Qt to open a window on.
+bool desktopNamed() {
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
 #endif
@@ -83,12 +85,13 @@ void launchNoSessionBus() {
 // While Qt starts, what it and the libraries under it write to the standard error ("could not
 // connect to display", the plug-in it could not load, Wayland's own complaints) is held in a
 // file: written out once Qt has started, dropped when it cannot start, for the program's own
-// words instead (tests/without_a_desktop.sh, tests/missing_platform_test.sh). Qt's message
-// handler takes no context: this is its state.
+// words instead, and Qt's lines after them where there was a desktop to start on
+// (tests/without_a_desktop.sh, tests/start_up_test.sh). Qt's message handler takes no
+// context: this is its state.
 struct HeldStart {
     std::FILE* file = nullptr;
-    int original = -1;         // the program's own standard error meanwhile
-    std::string missingPlugin; // Qt's lines on a platform plug-in it could not find
+    int original = -1;   // the program's own standard error meanwhile
+    std::string qtLines; // what Qt said meanwhile
     const StartFailures* say = nullptr;
 };
 HeldStart held;
@@ -141,39 +144,39 @@ void sayWhatFailedToStart(QtMsgType type, const QMessageLogContext& context,
                           const QString& message) {
     const QByteArray line = qFormatLogMessage(type, context, message).toLocal8Bit();
     if (type != QtFatalMsg) {
-        // Qt warns of each platform asked for that it has no plug-in for, in this category,
-        // and only of that (Qt 6.4, 6.8); a plug-in found but unable to start is only news.
-        if (type == QtWarningMsg && std::strcmp(context.category, "qt.qpa.plugin") == 0)
-            held.missingPlugin.append(line.constData()).append("\n");
+        held.qtLines.append(line.constData()).append("\n");
         std::fprintf(stderr, "%s\n", line.constData());
         return;
     }
     releaseStandardError(false);
     const StartFailures& say = *held.say;
-    if (held.missingPlugin.empty()) {
+#ifdef Q_OS_UNIX
+    if (!desktopNamed()) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(say.noDesktop.size()),
                      say.noDesktop.data());
-    } else {
-        const std::string reason = message.trimmed().toStdString();
-        const std::string_view platforms = withoutAdvice(reason);
-        std::fprintf(stderr, "%.*s\n%s%.*s\n", static_cast<int>(say.missingPlatform.size()),
-                     say.missingPlatform.data(), held.missingPlugin.c_str(),
-                     static_cast<int>(platforms.size()), platforms.data());
+        std::_Exit(EXIT_FAILURE);
     }
+#endif
+    // There is a desktop, and Qt cannot start on it as asked: a platform it has no plug-in
+    // for, a plug-in that cannot load, a display that is not there. Qt's own lines say which.
+    const std::string reason = message.trimmed().toStdString();
+    const std::string_view platforms = withoutAdvice(reason);
+    std::fprintf(stderr, "%.*s\n%s%.*s\n", static_cast<int>(say.cannotStart.size()),
+                 say.cannotStart.data(), held.qtLines.c_str(), static_cast<int>(platforms.size()),
+                 platforms.data());
     // Qt would abort(), with a core dump.
     std::_Exit(EXIT_FAILURE);
 }
 
-// Qt 6.4's Wayland plug-in (Debian 12's qt6-wayland 6.4.2) can hang for ever in the
-// application's teardown: ~QWaylandDisplay waits for its event thread, which waits in
-// wl_display_read_events() for a read that never comes; gdb shows both threads there. It hangs
-// in about one close in three with the program on one CPU (tests/closing_test.sh on Wayland);
-// never in 300 closes with Qt 6.8 (Debian 13). Once the window is closed nothing is left to
-// save, and the system releases what the teardown would: the program leaves as the event loop
-// ends, with the status that ends it, since it only ends when its window closes.
+// Qt's Wayland plug-in can hang for ever in the application's teardown: ~QWaylandDisplay
+// waits for its event thread, which waits in wl_display_read_events() for a read that never
+// comes; gdb shows both threads there (Qt 6.4.2). Without this, with the program on one CPU
+// (tests/closing_test.sh on Wayland), 54 closes in 90 hung with Qt 6.4.2 (Debian 12), and 37
+// in 300 with Qt 6.8.2 (Debian 13). Once the window is closed nothing is left to save, and the
+// system releases what the teardown would: the program leaves as the event loop ends, with the
+// status that ends it, since it only ends when its window closes.
 void leaveWaylandWithoutTeardown() {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-        QLibraryInfo::version() >= QVersionNumber(6, 8))
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                      [] { std::_Exit(EXIT_SUCCESS); });

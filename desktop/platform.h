@@ -9,8 +9,8 @@
 //   - no session bus is launched where there is none;
 //   - what Qt and the libraries under it write while Qt starts is held, and a start that fails
 //     is told in the program's words.
-// Once it exists (platformStarted()): what was held is written out, and on Wayland, under
-// Qt 6.4, the program leaves without the teardown that can hang.
+// Once it exists (platformStarted()): what was held is written out, and on Wayland the program
+// leaves without the teardown that can hang.
 
 #include <string_view>
 
@@ -18,11 +18,11 @@ namespace desktop {
 
 // What the program says when Qt cannot start, each a line of its own.
 struct StartFailures {
-    // Qt found no display to open a window on.
+    // The environment names no display, X11's or Wayland's, to open a window on.
     std::string_view noDesktop;
-    // Qt has no plug-in for a platform asked for (-platform, QT_QPA_PLATFORM): said first, then
-    // Qt's own lines, the platform missing and the platforms there are.
-    std::string_view missingPlatform;
+    // It names one, and Qt cannot start as asked (-platform, QT_QPA_PLATFORM): said first, then
+    // Qt's own lines, such as the platform it has no plug-in for and the platforms there are.
+    std::string_view cannotStart;
 };
 
 class PlatformStart {

@@ -14,7 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../scripts/libdesktop.sh"
 program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-missing="facteurs : Qt ne connaît pas la plateforme graphique demandée par l'option -platform ou la variable QT_QPA_PLATFORM :"
+missing="facteurs : Qt ne peut pas ouvrir de fenêtre sur la plateforme graphique demandée (option -platform ou variable QT_QPA_PLATFORM) ; Qt dit :"
 
 failed=0
 for asked in "-platform nonsense" "QT_QPA_PLATFORM=nonsense"; do

@@ -14,7 +14,7 @@
 namespace window {
 namespace {
 
-constexpr desktop::StartFailures startFailures{noDesktop, missingPlatform};
+constexpr desktop::StartFailures startFailures{noDesktop, cannotStart};
 
 // The program's own copy of its icon: the SVG, and where the toolkit draws no SVG, the same
 // drawn at fixed sizes beside it.

@@ -38,13 +38,13 @@ std::optional<CommandLineAnswer> refusalOfScaleFactor(std::string_view value);
 // environment, and returns the status to end the program with.
 std::optional<int> answerCommandLine(int argc, const char* const argv[]);
 
-// What the program says when Qt cannot start: it finds no display, or it has no plug-in for the
-// platform asked for, and then Qt's own lines follow.
+// What the program says when Qt cannot start: there is no display, or there is one and Qt
+// cannot start on it as asked, and then Qt's own lines follow.
 inline constexpr std::string_view noDesktop =
     "facteurs : ce programme a besoin d'un bureau graphique (X11 ou Wayland) pour ouvrir sa "
     "fenêtre, et n'en trouve aucun.";
-inline constexpr std::string_view missingPlatform =
-    "facteurs : Qt ne connaît pas la plateforme graphique demandée par l'option -platform ou la "
-    "variable QT_QPA_PLATFORM :";
+inline constexpr std::string_view cannotStart =
+    "facteurs : Qt ne peut pas ouvrir de fenêtre sur la plateforme graphique demandée (option "
+    "-platform ou variable QT_QPA_PLATFORM) ; Qt dit :";
 
 } // namespace window
