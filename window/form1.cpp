@@ -21,7 +21,8 @@ Form1::Form1(QWidget* parent)
     , ui(std::make_unique<Ui::Form1>())
     , announcer_(new accessibility::Announcer(this)) {
     ui->setupUi(this);
-    // Qt makes its change of the text, and this window runs its own, at once after the cut.
+    // Nb's validator cuts a long text as Qt checks it, before the text is Nb's; the change that
+    // Qt then makes of it, at once, takes the news.
     connect(new OneLine(ui->Nb), &OneLine::textCut, this, [this] { nbTextCut_ = true; });
     new LogCaret(ui->Result); // the keyboard enters the log at its newest line
     colourErreur();
