@@ -171,10 +171,11 @@ void sayWhatFailedToStart(QtMsgType type, const QMessageLogContext& context,
 // Qt's Wayland plug-in can hang for ever in the application's teardown: ~QWaylandDisplay
 // waits for its event thread, which waits in wl_display_read_events() for a read that never
 // comes; gdb shows both threads there (Qt 6.4.2). Without this, with the program on one CPU
-// (tests/closing_test.sh on Wayland), 54 closes in 90 hung with Qt 6.4.2 (Debian 12), and 37
-// in 300 with Qt 6.8.2 (Debian 13). Once the window is closed nothing is left to save, and the
-// system releases what the teardown would: the program leaves as the event loop ends, with the
-// status that ends it, since it only ends when its window closes.
+// (tests/closing_test.sh on Wayland), 54 closes in 90 hung with Qt 6.4.2 (Debian 12), 37 in 300
+// with Qt 6.8.2 (Debian 13), 4 in 300 with Qt 6.11.2 (Debian testing, 2026-12). Once the window
+// is closed nothing is left to save, and the system releases what the teardown would: the
+// program leaves as the event loop ends, with the status that ends it, since it only ends when
+// its window closes.
 void leaveWaylandWithoutTeardown() {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;

@@ -254,7 +254,7 @@ void WindowTest::nbMendsEveryCharacterThatEndsALineOfTheLog() {
     }
     QStringList named;
     for (const QChar c : std::as_const(endingALine))
-        named << QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        named << QStringLiteral("U+%1").arg(uint{c.unicode()}, 4, 16, QLatin1Char('0')).toUpper();
     qInfo("Qt %s ends a line of the log at %s", qVersion(), qPrintable(named.join(u' ')));
     QVERIFY2(endingALine.contains(u'\n'), "the search found not even LF");
     for (const QChar c : std::as_const(endingALine))
