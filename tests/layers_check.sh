@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
+# Usage: layers_check.sh ROOT
 # The layers, checked over the C++ of the checkout at ROOT: each folder includes only its own
 # headers and those of the folders below it, and the plain-C++ ones nothing of Qt's.
-# Usage: layers_check.sh ROOT
-set -euo pipefail
-cd "${1:?usage: layers_check.sh ROOT}"
+. "$(dirname "$0")/../scripts/libscript.sh"
+takes 1 1 "$@"
+cd "$1"
 
 # Each folder, and the folders it may include from.
 declare -A below=(
@@ -16,22 +17,17 @@ declare -A below=(
 )
 plain=(runtime factorisation change)
 
-failed=0
 for folder in "${!below[@]}"; do
     allowed=" $folder ${below[$folder]} "
     while IFS=: read -r file line include; do
         layer=${include#*\"}
         layer=${layer%%/*}
-        if [[ $allowed != *" $layer "* ]]; then
-            echo "$file:$line: $folder may not include $include" >&2
-            failed=1
-        fi
+        [[ $allowed == *" $layer "* ]] || fault "$file:$line: $folder may not include $include"
     done < <(grep -Hn '^#include "[a-z]*/' "$folder"/*.h "$folder"/*.cpp | sed 's/:#include /:/')
 done
 for folder in "${plain[@]}"; do
     if grep -Hn '^#include <Q' "$folder"/*.h "$folder"/*.cpp >&2; then
-        echo "$folder is plain C++: it may not include Qt" >&2
-        failed=1
+        fault "$folder is plain C++: it may not include Qt"
     fi
 done
-exit "$failed"
+conclude
