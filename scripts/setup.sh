@@ -17,6 +17,7 @@
 #                                                           scripts/on_pristine_debian.sh
 #   wayland-look   a compositor that leaves the title bar   scripts/type_on_wayland.sh
 #                  to Qt
+#   screenshot     the README's screenshot                  scripts/screenshot.sh
 #   windows        Qt and the program built for Windows     scripts/windows.sh
 # An entry "a|b" stands for the first of its packages that is installed or that the archive
 # offers, so that one list serves releases whose package names differ; an entry "a|" is a
@@ -78,6 +79,9 @@ pristine=(
 wayland_look=(
     weston                                # draws no title bars: Qt draws its own
 )
+screenshot=(
+    imagemagick                           # import, which grabs a window
+)
 windows=(
     g++-mingw-w64-x86-64-posix            # the cross compiler, with POSIX threads as Qt needs
     dpkg-dev                              # apt-get source, for Debian's own Qt source
@@ -93,7 +97,8 @@ windows=(
     nsis zip unzip                        # the installer and the portable zip, checked
 )
 }
-groups="build run test fuzz package package-check bench screen-reader pristine wayland-look windows"
+groups="build run test fuzz package package-check bench screen-reader pristine"
+groups+=" wayland-look screenshot windows"
 
 record=/var/lib/facteurs/installed-by-setup
 undo=false

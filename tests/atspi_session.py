@@ -37,6 +37,19 @@ def pump_until(condition, seconds):
     return True
 
 
+def find(root, role, name):
+    """The first object under root, depth first, of that role and name, or None."""
+    for child in root:
+        if child is None:
+            continue
+        if child.getRole() == role and child.name == name:
+            return child
+        found = find(child, role, name)
+        if found:
+            return found
+    return None
+
+
 def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True,
                           timeout=60).stdout
@@ -60,7 +73,8 @@ class Program:
         self.process.wait(timeout=30)
 
     def activate(self, seconds=30):
-        """Waits for the window, found by its caption as a person finds it, and activates it."""
+        """Waits for the window, found by its caption as a person finds it, and activates it;
+        its X window."""
         caption = self.facts["FACTEURS_CAPTION"]
         deadline = time.monotonic() + seconds
         while not (found := subprocess.run(["xdotool", "search", "--name", caption],
@@ -73,6 +87,7 @@ class Program:
                          f"are:\n{windows}")
             time.sleep(0.1)
         xdotool("windowactivate", "--sync", found[0])
+        return found[0]
 
     def application(self, seconds=10):
         """The program as the accessibility bus knows it, waited for."""

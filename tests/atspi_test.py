@@ -18,18 +18,6 @@ def check(condition, what):
         failures.append(what)
 
 
-def find(root, role, name):
-    for child in root:
-        if child is None:
-            continue
-        if child.getRole() == role and child.name == name:
-            return child
-        found = find(child, role, name)
-        if found:
-            return found
-    return None
-
-
 def focused(box):
     return lambda: box.getState().contains(pyatspi.STATE_FOCUSED)
 
@@ -63,8 +51,8 @@ pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing
 with atspi_session.Program(sys.argv[1]) as program:
     program.activate()
     application = program.application()
-    nb = find(application, pyatspi.ROLE_TEXT, "Nombre à décomposer")
-    result = find(application, pyatspi.ROLE_TEXT, "Résultats")
+    nb = atspi_session.find(application, pyatspi.ROLE_TEXT, "Nombre à décomposer")
+    result = atspi_session.find(application, pyatspi.ROLE_TEXT, "Résultats")
     if not atspi_session.pump_until(focused(nb), 10):
         check(False, "the number box has the focus once the window is active")
 
