@@ -113,13 +113,16 @@ set_up() {
 }
 
 # Runs COMMAND every 50 ms until it succeeds, for at most SECONDS; past that, says that WHAT did
-# not happen in time and returns 1.
+# not happen in time and returns 1. Timed by the seconds since boot, which a change of the clock
+# does not move, as it moves bash's SECONDS.
 wait_for() {
-    local seconds=$1 what=$2
+    local seconds=$1 what=$2 now
     shift 2
-    local deadline=$((SECONDS + seconds))
+    read -r now _ </proc/uptime # in seconds and hundredths
+    local deadline=$((10#${now/./} + seconds * 100))
     until "$@"; do
-        if ((SECONDS >= deadline)); then
+        read -r now _ </proc/uptime
+        if ((10#${now/./} >= deadline)); then
             echo "$script_name: $what: not within $seconds s" >&2
             return 1
         fi
