@@ -23,11 +23,13 @@
 # offers, so that one list serves releases whose package names differ; an entry "a|" is a
 # package that set-up goes without where the archive has none.
 # apt's own output goes to a log, shown only if apt fails. Without root, apt runs through sudo;
-# where sudo cannot be had, set-up prints the apt-get line for root to run, and exits with
-# status 1. Interrupted, it stops apt at once, and dpkg as soon as dpkg can stop, and says what
-# to do next. It records the packages it asked for in /var/lib/facteurs/installed-by-setup:
+# where sudo cannot be had, set-up prints what root may run instead, set-up itself or apt-get,
+# and exits with status 1. Interrupted, it stops apt at once, and dpkg as soon as dpkg can
+# stop, and says what to do next. It records the packages it asked for in
+# /var/lib/facteurs/installed-by-setup:
 #   --undo  removes those, and what apt brought with them, but for what another installed
-#           package needs or recommends; any other package that apt could remove stays
+#           package still needs, recommends or suggests, which apt keeps; any other package
+#           that apt could remove stays
 . "$(dirname "$0")/libscript.sh"
 
 # shellcheck disable=SC2034 # each group is read by its name, below
@@ -151,7 +153,7 @@ make_scratch
 log=$scratch/apt.log
 
 # Root, through sudo when set-up is not root already; else what to hand to root: set-up itself,
-# which then installs and builds nothing, or the apt-get line that follows it, if any.
+# which installs the packages and builds nothing, or, to install them, apt-get alone.
 as_root=()
 become_root() {
     [[ $(id -u) -eq 0 ]] && return
@@ -260,7 +262,7 @@ undo() {
     mapfile -t removing < <(comm -13 <(removable) \
         <(removable -o Dir::State::extended_states="$scratch/marks"))
     echo "Removing the ${#removing[@]} packages that set-up installed and what came with them," \
-        "but for what other packages need or recommend: ${removing[*]}"
+        "but for what other packages still need, recommend or suggest: ${removing[*]}"
     become_root
     local before
     before=$(count_installed)
