@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # What the scripts that give a command a desktop have in common, sourced by them after
 # scripts/libscript.sh, on which it builds (scripts/on_x_server.sh, scripts/on_wayland.sh,
-# scripts/screen_reader.sh, scripts/type_on_wayland.sh, scripts/screenshot.sh):
+# scripts/screen_reader.sh, scripts/type_on_wayland.sh):
 #   takes_command ARGUMENT...  refuses no command, or an option, for a script that runs one
 #   make_session               a scratch folder, $scratch, whose processes end with the script
 #   make_runtime_dir           a run-time folder in it, $XDG_RUNTIME_DIR, for servers' sockets
