@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# A paste of 50 MB into the real program on an X server (scripts/on_x_server.sh), as a person
+# Usage: giant_paste.sh BUILD_FACTS [RUNS]
+# A paste of 50 MB into the build's program on an X server (scripts/on_x_server.sh), as a person
 # makes it: the clipboard filled by xclip, Ctrl+A then Ctrl+V typed with xdotool. Measured: the
 # time from the keys to the program's answer, and its resident memory before, at its peak and
 # after; beside it, the time xclip itself takes to read the same 50 MB from the clipboard, the
 # least any paste costs. Each on the first two CPUs this may use, RUNS times (3 by default).
 # The answer's moment: Ctrl+A, Ctrl+C typed after the paste take the clipboard from xclip, which
 # then ends, once the program has handled every key before them.
-# Usage: giant_paste.sh PROGRAM [RUNS]
-set -euo pipefail
-# shellcheck source=scripts/libdesktop.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/libdesktop.sh"
-program=$1 runs=${2:-3}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../scripts/libscript.sh"
+takes 1 2 "$@"
+# shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
+. "$1"
+program=$FACTEURS_PROGRAM runs=${2:-3}
+make_scratch
+work=$scratch
 cpus=$(awk -F'[:,-]' '/^Cpus_allowed_list/ { print $2 + 0 "," $2 + 1 }' /proc/self/status)
 # 50,000,000 bytes of French words in one paragraph, 48.6 million characters.
 LC_ALL=C awk 'BEGIN { line = "Le nombre 360 se décompose en 2 ; 2 ; 2 ; 3 ; 5. "

@@ -3,10 +3,10 @@
 # Installs facteurs silently with its installer, checks that it is in Program Files, in the
 # Start menu and in the registry, uninstalls it silently, and checks that nothing of it is left
 # in any of the three.
-set -euo pipefail
+. "$(dirname "$0")/../../scripts/libscript.sh"
+takes 1 1 "$@"
 installer=$1
-scratch=$(mktemp -d --tmpdir facteurs-install.XXXXXX)
-trap 'rm -rf "$scratch"' EXIT
+make_scratch
 drive=$WINEPREFIX/drive_c
 
 # Each line of a list, indented, after a word that says what it is.

@@ -3,7 +3,8 @@
 # Sets Windows to dark apps, then to light apps, as the Settings app does (AppsUseLightTheme),
 # and runs the theme test once in each, on Qt's Windows platform; their screenshots are left in
 # FOLDER, theme-dark.png and theme-light.png. Windows' setting is put back as it was.
-set -euo pipefail
+. "$(dirname "$0")/../../scripts/libscript.sh"
+takes 2 2 "$@"
 program=$1 folder=$2
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
 before=$(timeout 60 wine reg query "$key" /v AppsUseLightTheme 2>/dev/null | tr -d '\r' |
@@ -15,7 +16,7 @@ restore() {
         timeout 60 wine reg delete "$key" /v AppsUseLightTheme /f
     fi >/dev/null 2>&1 || true
 }
-trap restore EXIT
+at_exit restore
 
 status=0
 for theme in dark light; do

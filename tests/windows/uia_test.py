@@ -4,12 +4,12 @@
 Starts facteurs.exe, then tests/windows/uia_client.exe beside it, which wakes the program's UI
 Automation, listens to its notifications, types Ctrl+A, "360" and a held BackSpace into the
 number box. Each pause must give one notification, with the text as it then stands: two in
-all. A client that hears them passes. Wine 10 hears none: its UiaRaiseNotificationEvent is a
+all, as tests/said.cpp says them. A client that hears them passes. Wine 10 hears none: its UiaRaiseNotificationEvent is a
 stub, which takes the call and logs it as a "fixme" without passing it on, and its
 IUIAutomation5::AddNotificationEventHandler answers E_NOTIMPL. There the calls
 that reached it, read from that log, must be those two.
 
-usage: uia_test.py FACTEURS_EXE UIA_CLIENT_EXE   (under Wine, on an X server)
+usage: uia_test.py BUILD_FACTS UIA_CLIENT_EXE SAID_EXE   (under Wine, on an X server)
 """
 import os
 import re
@@ -17,8 +17,11 @@ import subprocess
 import sys
 import tempfile
 
-TITLE = "Décomposition en produits de facteurs premiers"
-EXPECTED = ["360 égale 2 fois 2 fois 2 fois 3 fois 3 fois 5", "3 est un nombre premier"]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import build_facts  # noqa: E402
+
+# The number box's text at each pause.
+TYPED = ["360", "3"]
 
 
 def wine_string(literal):
@@ -31,13 +34,17 @@ def wine_string(literal):
 
 
 def main():
-    program, client = sys.argv[1:3]
+    facts_file, client, said = sys.argv[1:4]
+    facts = build_facts.read(facts_file)
+    program, title = facts["FACTEURS_PROGRAM"], facts["FACTEURS_CAPTION"]
+    expected = subprocess.run(["wine", said, *TYPED], check=True, capture_output=True, text=True,
+                              timeout=60).stdout.splitlines()
     with tempfile.TemporaryFile() as log:
         env = dict(os.environ, WINEDEBUG="-all,fixme+uiautomation")
         started = subprocess.Popen(["wine", program], stdout=subprocess.DEVNULL, stderr=log,
                                    env=env)
         try:
-            heard = subprocess.run(["wine", client, TITLE], capture_output=True, text=True,
+            heard = subprocess.run(["wine", client, title], capture_output=True, text=True,
                                    timeout=60)
             started.wait(timeout=20)  # the client closes the window
         finally:
@@ -58,12 +65,12 @@ def main():
     print(f"uia_test: the client heard {notifications}; Wine's UiaRaiseNotificationEvent "
           f"logged {raised}")
     if notifications:
-        if notifications != EXPECTED:
-            print(f"uia_test: the client should have heard {EXPECTED}", file=sys.stderr)
+        if notifications != expected:
+            print(f"uia_test: the client should have heard {expected}", file=sys.stderr)
             return 1
         return 0
-    if raised != EXPECTED:
-        print(f"uia_test: the program should have raised {EXPECTED}", file=sys.stderr)
+    if raised != expected:
+        print(f"uia_test: the program should have raised {expected}", file=sys.stderr)
         return 1
     print("uia_test: Wine passed no notification on to the client; the program raised each")
     return 0
