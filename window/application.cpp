@@ -5,6 +5,7 @@
 #include "desktop/fonts.h"
 #include "desktop/style.h"
 #include "desktop/translations.h"
+#include "window/error_colour.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -116,7 +117,7 @@ void setUpApplication() {
     QApplication::setWindowIcon(QIcon::fromTheme(QLatin1String(applicationId), builtInIcon()));
     desktop::loadToolkitTranslations(QLocale(QLocale::French, QLocale::France));
     desktop::addBuiltInFonts();
-    desktop::followTheColourScheme();
+    desktop::followTheColourScheme(contrastRatio);
     accessibility::installAccessibility<Form1>();
     accessibility::reportOnlyFocusedCarets();
 }
