@@ -41,9 +41,17 @@ set(CPACK_FACTEURS_COPYRIGHT "${FACTEURS_COPYRIGHT}")
 include(CPack)
 
 if(FACTEURS_TESTS)
-    # Installed silently, then uninstalled silently under Wine: nothing of it may be left.
+    # What the installer tells Windows of itself: no administrator asked for, its properties.
+    add_test(NAME installer_asks_no_administrator_and_says_what_it_is
+             COMMAND ${DEBIAN_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/installer_properties_test.py
+                     ${FACTEURS_INSTALLER} ${PROJECT_VERSION})
+    set_tests_properties(installer_asks_no_administrator_and_says_what_it_is PROPERTIES TIMEOUT 60)
+    # Installed silently for the current user, then for all users, each uninstalled with its
+    # entry's command: the Wine prefix must be as it was.
     add_test(NAME installer_leaves_nothing_behind
              COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/install_test.sh
-                     ${FACTEURS_INSTALLER})
-    set_tests_properties(installer_leaves_nothing_behind PROPERTIES TIMEOUT 300)
+                     ${FACTEURS_INSTALLER} ${PROJECT_VERSION} ${PROJECT_HOMEPAGE_URL})
+    # It compares the whole prefix: no other test may install or run meanwhile.
+    set_tests_properties(installer_leaves_nothing_behind PROPERTIES TIMEOUT 600
+                         RUN_SERIAL ON)
 endif()
