@@ -1,5 +1,7 @@
 #include "desktop/style.h"
 
+#include "desktop/colours.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPainter>
@@ -17,17 +19,17 @@ namespace {
 
 // The accent, or the nearest colour of its hue and saturation that stands out enough from the
 // window and from the box, towards black on a light window, towards white on a dark one.
-QColor focusColour(const QPalette& palette, Contrast contrast) {
+QColor focusColour(const QPalette& palette) {
     const QColor window = palette.color(QPalette::Window);
     const QColor box = palette.color(QPalette::Base);
     const auto standsOut = [&](const QColor& colour) {
-        return contrast(colour, window) >= visibleContrast &&
-               contrast(colour, box) >= visibleContrast;
+        return contrastRatio(colour, window) >= visibleContrast &&
+               contrastRatio(colour, box) >= visibleContrast;
     };
     const QColor accent = palette.color(QPalette::Highlight);
     if (standsOut(accent))
         return accent;
-    const bool lightWindow = contrast(window, Qt::black) > contrast(window, Qt::white);
+    const bool lightWindow = !isDark(window);
     constexpr double step = 0.01;
     const double towards = lightWindow ? -step : step;
     for (double lightness = accent.lightnessF();;) {
@@ -41,9 +43,8 @@ QColor focusColour(const QPalette& palette, Contrast contrast) {
 
 class FocusFrameStyle : public QProxyStyle {
 public:
-    FocusFrameStyle(QStyle* style, Contrast contrast)
-        : QProxyStyle(style)
-        , contrast_(contrast) {}
+    explicit FocusFrameStyle(QStyle* style)
+        : QProxyStyle(style) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
@@ -57,16 +58,13 @@ public:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, false);
         constexpr int width = 2;
-        painter->setPen(QPen(focusColour(option->palette, contrast_), width));
+        painter->setPen(QPen(focusColour(option->palette), width));
         painter->setBrush(Qt::NoBrush);
         // A pen is drawn across its line: the line goes half its width in from the edge.
         constexpr qreal in = width / 2.0;
         painter->drawRect(QRectF(option->rect).adjusted(in, in, -in, -in));
         painter->restore();
     }
-
-private:
-    const Contrast contrast_;
 };
 
 // The style under the focus frame.
@@ -78,22 +76,22 @@ QString styleName() {
 
 } // namespace
 
-void useStyle(QStyle* style, Contrast contrast) {
-    QApplication::setStyle(new FocusFrameStyle(style, contrast));
+void useStyle(QStyle* style) {
+    QApplication::setStyle(new FocusFrameStyle(style));
 }
 
-void followTheColourScheme(Contrast contrast) {
-    useStyle(QStyleFactory::create(styleName()), contrast);
+void followTheColourScheme() {
+    useStyle(QStyleFactory::create(styleName()));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0) // Qt 6.4 knows no colour scheme, and is light only
     const QLatin1String lightOnly("windowsvista");
     const auto fusionInstead = std::make_shared<bool>(false);
-    const auto follow = [lightOnly, fusionInstead, contrast] {
+    const auto follow = [lightOnly, fusionInstead] {
         const bool dark = QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
         if (dark && styleName() == lightOnly) {
-            useStyle(QStyleFactory::create(QStringLiteral("fusion")), contrast);
+            useStyle(QStyleFactory::create(QStringLiteral("fusion")));
             *fusionInstead = true;
         } else if (!dark && *fusionInstead) {
-            useStyle(QStyleFactory::create(lightOnly), contrast);
+            useStyle(QStyleFactory::create(lightOnly));
             *fusionInstead = false;
         }
     };

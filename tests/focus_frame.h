@@ -5,7 +5,7 @@
 // with its contrast against the window and against the box. For the tests of the focus frame on
 // every theme the program draws, Linux's and Windows'.
 
-#include "window/error_colour.h"
+#include "desktop/colours.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -50,8 +50,8 @@ inline QColor mostContrasting(const QImage& image, const QRect& area, const QCol
     QColor found = background;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (const QColor pixel(image.pixel(x, y));
-                window::contrastRatio(pixel, background) > window::contrastRatio(found, background))
+            if (const QColor pixel(image.pixel(x, y)); desktop::contrastRatio(pixel, background) >
+                                                       desktop::contrastRatio(found, background))
                 found = pixel;
     return found;
 }
@@ -101,8 +101,8 @@ inline FocusFrame focusFrame(const QImage& image, const QWidget* window, const Q
                        all.width() / 4 - margin, all.height() / 2);
     FocusFrame found{QColor(), mostCommon(image, outside), mostCommon(image, inside)};
     const auto weaker = [&](const QColor& colour) {
-        return std::min(window::contrastRatio(colour, found.window),
-                        window::contrastRatio(colour, found.box));
+        return std::min(desktop::contrastRatio(colour, found.window),
+                        desktop::contrastRatio(colour, found.box));
     };
     const int depth = 3 * scale; // the frame's pixels, and those of the style's own edge
     const QList<QRect> sides{
@@ -123,8 +123,8 @@ inline FocusFrame focusFrame(const QImage& image, const QWidget* window, const Q
             found.frame = best;
         }
     }
-    found.againstWindow = window::contrastRatio(found.frame, found.window);
-    found.againstBox = window::contrastRatio(found.frame, found.box);
+    found.againstWindow = desktop::contrastRatio(found.frame, found.window);
+    found.againstBox = desktop::contrastRatio(found.frame, found.box);
     return found;
 }
 

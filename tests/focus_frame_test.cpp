@@ -4,10 +4,10 @@
 // Adwaita, light and dark, the styles of Debian's adwaita-qt6 that GNOME users install. The
 // frame must stand out by 3:1 from the window and from the box. The dark ones' screenshots are
 // left in the test's folder, focus-<style>-<box>.png, for a person to look at.
+#include "desktop/colours.h"
 #include "desktop/style.h"
 #include "tests/focus_frame.h"
 #include "tests/form1_driver.h"
-#include "window/error_colour.h"
 
 #include <QStyle>
 #include <QStyleFactory>
@@ -57,7 +57,7 @@ private slots:
         QStyle* const base = QStyleFactory::create(style);
         if (!base)
             QSKIP(qPrintable(style + " is not installed here (adwaita-qt6)"));
-        desktop::useStyle(base, window::contrastRatio);
+        desktop::useStyle(base);
         QApplication::setPalette(darkFusion ? fusionDark()
                                             : QApplication::style()->standardPalette());
 
@@ -74,8 +74,7 @@ private slots:
 
         const QImage image = pixels::shown(driver.window.get());
         const pixels::FocusFrame frame = pixels::focusFrame(image, driver.window.get(), focused);
-        const bool dark = window::contrastRatio(frame.window, Qt::black) < 4.58;
-        if (dark)
+        if (desktop::isDark(frame.window))
             image.save(QStringLiteral("focus-%1%2-%3.png")
                            .arg(style, darkFusion ? QStringLiteral("-dark") : QString(), box));
         qInfo("%s: frame %s, window %s (%.2f:1), box %s (%.2f:1)", qPrintable(style),

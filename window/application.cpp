@@ -5,7 +5,6 @@
 #include "desktop/fonts.h"
 #include "desktop/style.h"
 #include "desktop/translations.h"
-#include "window/error_colour.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -117,7 +116,7 @@ void setUpApplication() {
     QApplication::setWindowIcon(QIcon::fromTheme(QLatin1String(applicationId), builtInIcon()));
     desktop::loadToolkitTranslations(QLocale(QLocale::French, QLocale::France));
     desktop::addBuiltInFonts();
-    desktop::followTheColourScheme(contrastRatio);
+    desktop::followTheColourScheme();
     accessibility::installAccessibility<Form1>();
     accessibility::reportOnlyFocusedCarets();
 }

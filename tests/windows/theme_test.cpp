@@ -6,10 +6,10 @@
 // for a person to look at, and prints the colours it read.
 //
 // usage: theme_test.exe dark|light PNG [Qt's options]
+#include "desktop/colours.h"
 #include "desktop/style.h"
 #include "tests/focus_frame.h"
 #include "tests/form1_driver.h"
-#include "window/error_colour.h"
 
 #include <QStyle>
 #include <QStyleHints>
@@ -18,12 +18,8 @@
 
 namespace {
 
-using window::contrastRatio;
-using window::legibleContrast;
-
-double lightness(const QColor& colour) {
-    return contrastRatio(colour, Qt::black);
-}
+using desktop::contrastRatio;
+using desktop::legibleContrast;
 
 // The frame of the box that has the focus, against the window and the box: 3:1 at least.
 int checkFocusFrame(const QImage& shown, const QWidget* window, const QWidget* box) {
@@ -90,10 +86,7 @@ int main(int argc, char* argv[]) {
                 contrast);
 
     int failures = 0;
-    // Dark: nearer black than the middle grey; light: nearer white. A luminance ratio to black
-    // of 4.58 stands as far from black as from white.
-    constexpr double middle = 4.58;
-    if (dark != (lightness(results) < middle)) {
+    if (dark != desktop::isDark(results)) {
         std::printf("theme_test: the results box is %s in %s apps\n", qPrintable(results.name()),
                     dark ? "dark" : "light");
         ++failures;
