@@ -34,8 +34,10 @@ QColor focusColour(const QPalette& palette) {
     const double towards = lightWindow ? -step : step;
     for (double lightness = accent.lightnessF();;) {
         lightness = std::clamp(lightness + towards, 0.0, 1.0);
-        const QColor colour =
-            QColor::fromHslF(accent.hslHueF(), accent.hslSaturationF(), lightness);
+        // Measured in the 8 bits a channel that the screen shows, not in QColor's 16, where a
+        // colour just at 3:1 may fall below it once drawn.
+        const QColor colour(
+            QColor::fromHslF(accent.hslHueF(), accent.hslSaturationF(), lightness).rgb());
         if (standsOut(colour) || lightness == 0.0 || lightness == 1.0)
             return colour;
     }

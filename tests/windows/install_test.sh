@@ -15,8 +15,9 @@ fail() { echo "install_test.sh: $*" >&2 && exit 1; }
 # The prefix as a list of lines, one for each file or folder of its drive (its kind, size and
 # path) and one for each registry value (its key, then the value as regedit writes it). Wine
 # itself writes a few things into the registry when a program starts or ends: those are
-# named in what_wine_changes and left out.
-what_wine_changes='\\Software\\Wine\\|\\Volatile Environment\]|\\Explorer\\(MountPoints2|StuckRects|UserAssist)'
+# named in what_wine_changes and left out. Among them, the display's driver (Control\Video),
+# which Wine records once a program first opens its display, whichever program it is.
+what_wine_changes='\\Software\\Wine\\|\\Volatile Environment\]|\\Explorer\\(MountPoints2|StuckRects|UserAssist)|\\Control\\Video\\\{'
 snapshot() {
     local root
     (cd "$WINEPREFIX" && find drive_c -printf 'file %y %s %p\n' | LC_ALL=C sort)

@@ -28,7 +28,8 @@ for version in win10 win11; do
     for theme in dark light; do
         light=$([[ $theme == light ]] && echo 1 || echo 0)
         timeout 60 wine reg add "$key" /v AppsUseLightTheme /t REG_DWORD /d "$light" /f >/dev/null 2>&1
-        png=$folder/theme-$([[ $version == win11 ]] && echo win11-)$theme.png
+        tag=${version#win10} # Windows 10's screenshots have no tag, Windows 11's have theirs
+        png=$folder/theme-${tag:+$tag-}$theme.png
         rm -f "$png"
         echo "As Windows ${version#win}, $theme apps:"
         timeout 60 python3 "$(dirname "$0")/on_wine.py" "$program" "$theme" "$(winepath -w "$png")" \
