@@ -69,14 +69,13 @@ public:
     }
 };
 
-// The style under the focus frame.
+} // namespace
+
 QString styleName() {
     const QStyle* const style = QApplication::style();
     const auto* const proxy = qobject_cast<const QProxyStyle*>(style);
     return (proxy ? proxy->baseStyle() : style)->name();
 }
-
-} // namespace
 
 void useStyle(QStyle* style) {
     QApplication::setStyle(new FocusFrameStyle(style));

@@ -3,6 +3,8 @@
 // The application's style: the desktop's own, drawn with a focus frame that can be seen, and
 // following the colour scheme the desktop asks for.
 
+#include <QString>
+
 class QStyle;
 
 namespace desktop {
@@ -17,6 +19,10 @@ inline constexpr double visibleContrast = 3.0;
 // Styles draw it faintly or not at all: Fusion in black on a dark window (1.26:1 on Windows'
 // dark), and around the results box not at all.
 void useStyle(QStyle* style);
+
+// The name of the style the application draws with, under its focus frame ("fusion",
+// "windowsvista", "windows11", ...).
+QString styleName();
 
 // The style the application has, with its focus frame as above, now and whenever it changes.
 // Windows 10's style, windowsvista, draws light only: with Windows set to dark apps, Qt gives it

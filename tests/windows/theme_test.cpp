@@ -11,8 +11,6 @@
 #include "tests/focus_frame.h"
 #include "tests/form1_driver.h"
 
-#include <QProxyStyle>
-#include <QStyle>
 #include <QStyleHints>
 
 #include <cstdio>
@@ -34,13 +32,6 @@ int checkFocusFrame(const QImage& shown, const QWidget* window, const QWidget* b
     std::printf("theme_test: the focus frame of %s stands out by less than %.0f:1\n",
                 qPrintable(box->objectName()), desktop::visibleContrast);
     return 1;
-}
-
-// The style under the program's focus frame, which is a proxy of it.
-QString styleName() {
-    const QStyle* const style = QApplication::style();
-    const auto* const proxy = qobject_cast<const QProxyStyle*>(style);
-    return (proxy ? proxy->baseStyle() : style)->name();
 }
 
 } // namespace
@@ -88,9 +79,10 @@ int main(int argc, char* argv[]) {
     const bool darkScheme = QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
     std::printf("%s apps, Qt's scheme %s, style %s: results box %s, window %s, Erreur %s on %s, "
                 "%.2f:1\n",
-                dark ? "dark" : "light", darkScheme ? "dark" : "not dark", qPrintable(styleName()),
-                qPrintable(results.name()), qPrintable(behind.name()), qPrintable(text.name()),
-                qPrintable(behind.name()), contrast);
+                dark ? "dark" : "light", darkScheme ? "dark" : "not dark",
+                qPrintable(desktop::styleName()), qPrintable(results.name()),
+                qPrintable(behind.name()), qPrintable(text.name()), qPrintable(behind.name()),
+                contrast);
 
     int failures = 0;
     if (dark != desktop::isDark(results)) {
