@@ -6,11 +6,10 @@
 # the command that the entry gives Windows (QuietUninstallString), and checks that the Wine
 # prefix is as it was before: every file and folder of its drive, and every registry key and
 # value of the machine and the user, compared.
-set -euo pipefail
+. "$(dirname "$0")/../../scripts/libscript.sh"
+takes 3 3 "$@"
 installer=$1 version=$2 homepage=$3
-scratch=$(mktemp -d --tmpdir facteurs-install.XXXXXX)
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "install_test.sh: $*" >&2 && exit 1; }
+make_scratch
 
 # The prefix as a list of lines, one for each file or folder of its drive (its kind, size and
 # path) and one for each registry value (its key, then the value as regedit writes it). Wine
@@ -34,6 +33,8 @@ snapshot() {
 }
 # What is in the prefix now that was not at $1, and what was and is no longer.
 changes() { diff <(echo "$1") <(snapshot) | sed -n 's/^> /  added: /p; s/^< /  removed: /p' || true; }
+# Whether the prefix is as it was at $before; what is left, in $left.
+nothing_left() { left=$(changes "$before") && [[ -z $left ]]; }
 # A registry value of the uninstall entry, as regedit writes it.
 entry_value() { grep -F "value [$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Facteurs] \"$2\"=" <<<"$3" | cut -d= -f2- || true; }
 
@@ -91,11 +92,11 @@ for mode in CurrentUser AllUsers; do
     timeout 120 wine cmd /c "$(winepath -w "$scratch/uninstall.bat")"
     # The uninstaller leaves a hidden command prompt behind it, which removes it and its folder
     # once it has ended: its end is waited for, a minute and a half at most.
-    start=$SECONDS
-    until left=$(changes "$before") && [[ -z $left ]] || ((SECONDS - start > 90)); do
-        sleep 1
-    done
-    second=$((SECONDS - start))
-    [[ -z $left ]] || { echo "install_test.sh: $mode: left after uninstalling:" >&2 && echo "$left" >&2 && exit 1; }
-    echo "Uninstalled with '$quiet', in $second s: the prefix is as it was, every file and registry value"
+    read -r start _ </proc/uptime
+    if ! wait_for 90 "$mode: the prefix as it was" nothing_left; then
+        echo "$script_name: $mode: left after uninstalling:" >&2 && echo "$left" >&2 && exit 1
+    fi
+    read -r end _ </proc/uptime
+    echo "Uninstalled with '$quiet', in $((${end%.*} - ${start%.*})) s: the prefix is as it was," \
+        "every file and registry value"
 done

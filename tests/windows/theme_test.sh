@@ -6,7 +6,8 @@
 # style); their screenshots are left in FOLDER: theme-dark.png, theme-light.png,
 # theme-win11-dark.png, theme-win11-light.png, each with a -results.png beside it, the results
 # box focused. Windows' settings are put back as they were.
-set -euo pipefail
+. "$(dirname "$0")/../../scripts/libscript.sh"
+takes 2 2 "$@"
 program=$1 folder=$2
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
 before=$(timeout 60 wine reg query "$key" /v AppsUseLightTheme 2>/dev/null | tr -d '\r' |
@@ -20,7 +21,7 @@ restore() {
         timeout 60 wine reg delete "$key" /v AppsUseLightTheme /f
     fi >/dev/null 2>&1 || true
 }
-trap restore EXIT
+at_exit restore
 
 status=0
 for version in win10 win11; do

@@ -4,17 +4,16 @@
 Starts facteurs.exe, then tests/windows/uia_client.exe beside it, which wakes the program's UI
 Automation, listens to its notifications, and types what it is told into the number box:
 Ctrl+A and "360", then a held BackSpace, then a Tab, which must take the focus to the results
-box. Each pause must give one notification, with the text as it then stands: two in all, and
-none more once the focus has moved. A client
-that hears them passes. Wine 10 hears none: its UiaRaiseNotificationEvent is a stub, which
-takes the call and logs it as a "fixme" without passing it on, and its
-IUIAutomation5::AddNotificationEventHandler answers E_NOTIMPL. There the calls that reached it,
-read from that log, must be those two.
+box. Each pause must give one notification, with the text as it then stands: two in all, as
+tests/said.cpp says them, and none more once the focus has moved. A client that hears them
+passes. Wine 10 hears none: its UiaRaiseNotificationEvent is a stub, which takes the call and
+logs it as a "fixme" without passing it on, and its IUIAutomation5::AddNotificationEventHandler
+answers E_NOTIMPL. There the calls that reached it, read from that log, must be those two.
 
 Between the steps the test waits for the notification itself, heard or logged, within a bound;
 after the last it waits out three of the program's pauses, in which none more must come.
 
-usage: uia_test.py FACTEURS_EXE UIA_CLIENT_EXE   (under Wine, on an X server)
+usage: uia_test.py BUILD_FACTS UIA_CLIENT_EXE SAID_EXE   (under Wine, on an X server)
 """
 import os
 import re
@@ -24,9 +23,12 @@ import tempfile
 import threading
 import time
 
-TITLE = "Décomposition en produits de facteurs premiers"
-RESULTS = "Résultats"  # the results box, as UI Automation names it
-EXPECTED = ["360 égale 2 fois 2 fois 2 fois 3 fois 3 fois 5", "3 est un nombre premier"]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import build_facts  # noqa: E402
+
+# The number box's text at each pause: "360" typed, then two BackSpaces.
+TYPED = ["360", "3"]
+RESULTS = "Résultats"  # the results box, as UI Automation names it (window/form1.ui)
 
 
 def wine_string(literal):
@@ -47,8 +49,8 @@ BOUND = 10  # seconds, for anything that should come
 class Client:
     """The client's lines as they come, read on a thread of their own."""
 
-    def __init__(self, client):
-        self.process = subprocess.Popen(["wine", client, TITLE], stdin=subprocess.PIPE,
+    def __init__(self, client, title):
+        self.process = subprocess.Popen(["wine", client, title], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, text=True, encoding="utf-8")
         self.lines = []
         self.changed = threading.Condition()
@@ -81,7 +83,11 @@ class Client:
 
 
 def main():
-    program, client = sys.argv[1:3]
+    facts_file, client, said = sys.argv[1:4]
+    facts = build_facts.read(facts_file)
+    program, title = facts["FACTEURS_PROGRAM"], facts["FACTEURS_CAPTION"]
+    expected = subprocess.run(["wine", said, *TYPED], check=True, capture_output=True, text=True,
+                              timeout=60).stdout.splitlines()
     with tempfile.TemporaryFile() as log:
         env = dict(os.environ, WINEDEBUG="-all,fixme+uiautomation")
         started = subprocess.Popen(["wine", program], stdout=subprocess.DEVNULL, stderr=log,
@@ -93,7 +99,7 @@ def main():
                 r'UiaRaiseNotificationEvent \([^,]*, \d+, \d+, L"((?:[^"\\]|\\.)*)"',
                 wine_log.decode("utf-8", "replace"))]
 
-        heard = Client(client)
+        heard = Client(client, title)
         try:
             if not heard.wait_for_line("ready", 30):
                 raise RuntimeError("the client found no window, or did not bring it to the front")
@@ -108,7 +114,9 @@ def main():
                     time.sleep(0.05)  # a log file gives no event: a bounded poll
                 return len(reached()) >= count
 
-            for command, count in (("type 360", 1), ("hold-backspace 2", 2)):
+            backspaces = len(TYPED[0]) - len(TYPED[1])
+            steps = (("type " + TYPED[0], 1), (f"hold-backspace {backspaces}", 2))
+            for command, count in steps:
                 heard.send(command)
                 if not wait_for_notifications(count):
                     raise RuntimeError(f"after '{command}', {len(reached())} notifications "
@@ -143,12 +151,12 @@ def main():
     print(f"uia_test: the client heard {notifications}; Wine's UiaRaiseNotificationEvent "
           f"logged {logged}")
     if notifications:
-        if notifications != EXPECTED:
-            print(f"uia_test: the client should have heard {EXPECTED}", file=sys.stderr)
+        if notifications != expected:
+            print(f"uia_test: the client should have heard {expected}", file=sys.stderr)
             return 1
         return 0
-    if logged != EXPECTED:
-        print(f"uia_test: the program should have raised {EXPECTED}", file=sys.stderr)
+    if logged != expected:
+        print(f"uia_test: the program should have raised {expected}", file=sys.stderr)
         return 1
     print("uia_test: Wine passed no notification on to the client; the program raised each")
     return 0
