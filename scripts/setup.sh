@@ -56,6 +56,7 @@ test=(
     python3-pyatspi xdotool               # the program over AT-SPI, keys typed into it
     sway qt6-wayland                      # the same on a Wayland compositor, Qt's plugin for it
     wtype wl-clipboard grim               #   a typist, the clipboard and screenshots there
+    adwaita-qt6                           # GNOME's Adwaita styles, whose focus frame is tested
     clang-format shellcheck               # the code's style
 )
 fuzz=(

@@ -189,10 +189,16 @@ exit \$status
 EOF
 scripts/on_x_server.sh bash "$scratch/tests.sh"
 
-zip=$(ls "$build"/facteurs-*-win64.zip)
+# The downloads, where CMake says it made them.
+# shellcheck source=/dev/null # written by CMake, from cmake/build_facts.sh.in
+. "$build/build_facts.sh"
+zip=$FACTEURS_PACKAGE
+# The program at the zip's top, which "Extract all" puts in a folder named after the zip.
+unzip -Z1 "$zip" | grep -qx facteurs.exe ||
+    { echo "windows.sh: $zip does not hold facteurs.exe at its top" >&2 && exit 1; }
 # A portable program: it needs no DLL but Windows' own, none of MinGW's (lib*.dll) or Qt's.
 unzip -q -o "$zip" -d "$scratch/download"
-program=$(find "$scratch/download" -name facteurs.exe)
+program=$scratch/download/facteurs.exe
 if x86_64-w64-mingw32-objdump -p "$program" | grep -E 'DLL Name: (lib|Qt6)'; then
     echo "windows.sh: facteurs.exe needs the DLLs above, which Windows does not have" >&2
     exit 1
@@ -204,5 +210,5 @@ built_on=$(strings -a "$program" | grep -m 1 -E '^Qt [0-9.]+ \(') || true
     exit 1
 }
 echo "facteurs.exe: $built_on"
-echo "The Windows download: $zip ($(($(stat -c %s "$zip") / 1000)) kB), and its installer:" \
-    "$(ls "$build"/facteurs-*-win64.exe)"
+echo "The Windows downloads: $zip ($(($(stat -c %s "$zip") / 1000)) kB), and its installer," \
+    "$FACTEURS_INSTALLER ($(($(stat -c %s "$FACTEURS_INSTALLER") / 1000)) kB)"

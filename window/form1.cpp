@@ -21,6 +21,11 @@ Form1::Form1(QWidget* parent)
     , ui(std::make_unique<Ui::Form1>())
     , announcer_(new accessibility::Announcer(this)) {
     ui->setupUi(this);
+#ifdef Q_OS_WIN
+    // Its size is fixed: a thin frame, without the edges that would show resize arrows, and no
+    // maximise button. Linux's window managers already draw such a window so.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+#endif
     // Nb's validator cuts a long text as Qt checks it, before the text is Nb's; the change that
     // Qt then makes of it, at once, takes the news.
     connect(new OneLine(ui->Nb), &OneLine::textCut, this, [this] { nbTextCut_ = true; });
