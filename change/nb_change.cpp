@@ -6,12 +6,12 @@
 
 namespace change {
 
-NbChanged NbChange(const runtime::TextBox& Nb, runtime::LogBox& Result, bool textCut) {
+NbChanged NbChange(const runtime::TextBox& Nb, runtime::LogBox& Result) {
     const std::string typed = Nb.text();
     const std::int32_t number = runtime::toInt32(runtime::textToNumber(typed));
     const Fonctions::Factors factors = Fonctions::factorsOf(number);
     Fonctions::AjouterResultat(Result, Fonctions::resultLine(typed, factors));
-    return {number, factors, textCut};
+    return {number, factors};
 }
 
 } // namespace change

@@ -11,17 +11,13 @@
 
 namespace change {
 
-// What a change did: the number it read from Nb's text, that number's factors, which the line
-// it put at the top of Result lists, and whether the text had been cut to Nb's length as it came
-// in, for the window to say so.
+// What a change did: the number it read from Nb's text, and that number's factors, which the
+// line it put at the top of Result lists.
 struct NbChanged {
     std::int32_t number = 0;
     Fonctions::Factors factors;
-    bool textCut = false;
 };
 
-// textCut: whether Nb cut the text as it came in, at this change; the window hears it from Nb
-// as Nb cuts, before the change.
-NbChanged NbChange(const runtime::TextBox& Nb, runtime::LogBox& Result, bool textCut = false);
+NbChanged NbChange(const runtime::TextBox& Nb, runtime::LogBox& Result);
 
 } // namespace change

@@ -92,16 +92,12 @@ TEST(NbChangeTest, AnErrorBetweenChangesLosesNoLine) {
     EXPECT_EQ(result.lines(), logOf({"4 => 2 ; 2 ; ", "2 => 2 ; "}));
 }
 
-// What the change read, as the window hands it on to be said aloud, and whether the text was
-// cut as it came in, for the window to say.
+// What the change read, as the window hands it on to be said aloud.
 TEST(NbChangeTest, GivesTheNumberReadAndItsFactors) {
     MemoryLogBox result(logOf({}));
     const change::NbChanged changed = NbChange(MemoryTextBox("2,5 kg"), result);
     EXPECT_EQ(changed.number, 3);
     EXPECT_EQ(changed.factors, Fonctions::factorsOf(3));
-    EXPECT_FALSE(changed.textCut);
-    EXPECT_TRUE(NbChange(MemoryTextBox("12   "), result, true).textCut);
-    EXPECT_EQ(result.lines(), logOf({"12    => 2 ; 2 ; 3 ; ", "2,5 kg => 3"}));
 }
 
 } // namespace

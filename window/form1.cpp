@@ -45,9 +45,9 @@ void Form1::changeEvent(QEvent* event) {
 void Form1::onNbChanged() {
     const bool cut = std::exchange(nbTextCut_, false);
     change::NbChanged changed;
-    const auto error = runtime::dispatch([this, cut, &changed] {
+    const auto error = runtime::dispatch([this, &changed] {
         desktop::PlainTextEditBox result(ui->Result);
-        changed = change::NbChange(desktop::LineEditBox(ui->Nb), result, cut);
+        changed = change::NbChange(desktop::LineEditBox(ui->Nb), result);
     });
 
     std::string message; // beside Nb, and heard once: in the announcement
@@ -57,7 +57,7 @@ void Form1::onNbChanged() {
     } else {
         // The line begins with the text as typed, a long one when cut: the ear gets the number.
         announcement = change::spokenResult(changed.number, changed.factors);
-        if (changed.textCut) {
+        if (cut) {
             message = change::textCut(OneLine::maximumLength);
             announcement = change::spokenAfter(message, announcement);
         }
