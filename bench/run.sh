@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
+# Usage: bench/run.sh
 # Runs every figure of bench/README.md in one go, after ./test.sh has built them.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/setup.sh bench
+. "$(dirname "$0")/../scripts/libscript.sh"
+cd "$checkout"
+takes 0 0 "$@"
+set_up bench
 bin=build/bench
-numbers=$(mktemp -d)
-trap 'rm -rf "$numbers"' EXIT
+[[ -x $bin/decomposer_bench ]] || fail "no benchmarks in $bin: ./test.sh builds them"
+make_scratch
+numbers=$scratch
 seq 1 1000000 >"$numbers/consecutive"
 awk 'BEGIN { srand(7); for (i = 0; i < 200000; i++) printf "%d\n", int(rand() * 2147483648) }' \
     >"$numbers/random"
@@ -23,6 +26,7 @@ fi
 "$bin/change_bench"
 "$bin/session_memory"
 "$bin/paste_bench"
+scripts/on_x_server.sh bench/giant_paste.sh build/build_facts.sh
 "$bin/text_extents_bench"
 # The window on an X server, beside xcalc, pinned to two cores.
 taskset -c 0,1 scripts/on_x_server.sh bench/desktop.sh
