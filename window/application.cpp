@@ -29,7 +29,7 @@ QIcon builtInIcon() {
 
 // The theme's icon where the program is installed, which puts its SVG in hicolor, the theme
 // every other falls back on; its own copy where it is not. Asked for an id that no theme has,
-// Qt's icon loader looks in every folder of every theme (681 in hicolor on a GNOME desktop).
+// Qt's icon loader looks in every folder of every theme, hundreds in hicolor alone.
 QIcon programIcon() {
     const QString id = QLatin1String(applicationId);
     const bool installed = !QStandardPaths::locate(QStandardPaths::GenericDataLocation,
