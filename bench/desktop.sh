@@ -21,7 +21,8 @@ case ${1:-} in
 -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0 ;;
 *) echo "desktop.sh: unknown option '$1' (see $0 --help)" >&2 && exit 2 ;;
 esac
-[[ -n ${DISPLAY:-} ]] || { echo "desktop.sh: no X server; run it through scripts/on_x_server.sh" >&2 && exit 2; }
+[[ -n ${DISPLAY:-} ]] ||
+    { echo "desktop.sh: no X server; run it through scripts/on_x_server.sh" >&2 && exit 2; }
 command -v xcalc >/dev/null || { echo "skipped: no xcalc (scripts/setup.sh bench)" && exit 77; }
 bin=build/bench
 facteurs=build/window/facteurs

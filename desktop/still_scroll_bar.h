@@ -13,9 +13,6 @@
 namespace desktop {
 
 class StillScrollBar final : public QScrollBar {
-public:
-    StillScrollBar() = default;
-
 protected:
     void sliderChange(SliderChange change) override;
     void paintEvent(QPaintEvent* event) override;

@@ -18,8 +18,8 @@ void PlainTextEditBox::prependLine(std::string_view line) {
     document->setUndoRedoEnabled(false);
     // One edit, so that the document's layout hears of one change and lays out only what it
     // shows. Inserted piece by piece, every line would be laid out, glyphs and all, as it
-    // passed the top, and kept so: ten times the memory of the text.
-    // The line that was at the top moves to a new block, below the break: its layout with it.
+    // passed the top, and kept so: ten times the memory of the text. The line that was at the
+    // top moves to a new block, below the break, and its layout goes with it.
     LayoutOnTheMove previousLine(document->firstBlock());
     QTextCursor cursor(document);
     cursor.beginEditBlock();

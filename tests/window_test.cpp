@@ -448,6 +448,8 @@ void WindowTest::aCaretAtRestStaysShownUntilTheNextKeyOrClick_data() {
     QTest::newRow("Result, a click") << "Result" << true;
 }
 
+namespace {
+
 // The box as drawn, at some moment of its caret's blink, and how many of its pixels are not its
 // background: the more, the more of the caret is shown.
 struct Drawn {
@@ -477,6 +479,8 @@ bool drawnOtherwise(QWidget* box, const QImage& than, int milliseconds,
         }
     return false;
 }
+
+} // namespace
 
 // The blink is the desktop's until the rest, none then, with the caret shown, and the desktop's
 // again at the next key or click, in either box.
@@ -561,6 +565,8 @@ void WindowTest::theMessageGoesAtTheNextChangeThatSucceeds() {
     QCOMPARE(results(), logOf({"95 => 5 ; 19"}));
 }
 
+namespace {
+
 // Counts the paints of a widget.
 class Paints : public QObject {
 public:
@@ -592,6 +598,8 @@ QRect sliderOf(QScrollBar* bar) {
                                         bar);
 }
 
+} // namespace
+
 // A line that leaves the slider where it stands leaves the bar as it was drawn; a scroll, or
 // lines enough to shrink the slider, draw it again, as it now stands.
 void WindowTest::theLogsScrollBarIsDrawnAgainWhenItsSliderMoves() {
@@ -617,10 +625,14 @@ void WindowTest::theLogsScrollBarIsDrawnAgainWhenItsSliderMoves() {
     QTRY_VERIFY(paints.count > 0);
 }
 
+namespace {
+
 // Whether a line of the log is laid out, as the box lays out what it draws.
 bool laidOut(const QTextBlock& block) {
     return block.layout()->lineCount() > 0;
 }
+
+} // namespace
 
 // Each line is drawn at the top as it comes, then pushed down out of sight: its layout goes,
 // and comes back when the line is shown again. The box keeps the last page laid out too, to

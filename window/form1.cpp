@@ -32,10 +32,10 @@ Form1::Form1(QWidget* parent)
     // Nb's validator cuts a long text as Qt checks it, before the text is Nb's; the change that
     // Qt then makes of it, at once, takes the news.
     connect(new OneLine(ui->Nb), &OneLine::textCut, this, [this] { nbTextCut_ = true; });
-    new LogCaret(ui->Result); // the keyboard enters the log at its newest line
-    new CaretBlink(this);
-    new desktop::ShownLayoutsOnly(ui->Result);
-    ui->Result->setVerticalScrollBar(new desktop::StillScrollBar);
+    new LogCaret(ui->Result);                  // the keyboard enters the log at its newest line
+    new CaretBlink(this);                      // at rest after ten seconds without input
+    new desktop::ShownLayoutsOnly(ui->Result); // the log's memory follows its text
+    ui->Result->setVerticalScrollBar(new desktop::StillScrollBar); // drawn as its slider moves
     colourErreur();
     connect(ui->Nb, &QLineEdit::textChanged, this, &Form1::onNbChanged);
 }
