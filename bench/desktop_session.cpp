@@ -48,8 +48,8 @@ long residentKilobytes() {
 }
 
 struct Settings {
-    int changes = 400; // for the CPU of a change, in each of
-    int rounds = 7;
+    int changes = 400;           // for the CPU of a change, in each round
+    int rounds = 7;              // of each log in turn
     int fullBoxChanges = 200;    // with the box full
     int idleRestMs = 12'000;     // without input before the idle is measured
     int idleMs = 20'000;         // the idle measured
