@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace desktop {
 
@@ -27,6 +28,10 @@ void PlainTextEditBox::prependLine(std::string_view line) {
     cursor.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) + u'\n');
     cursor.endEditBlock();
     previousLine.giveTo(document->firstBlock().next());
+    // The new line keeps its glyphs once laid out: Qt's layout of a block lets them go as the
+    // layout ends, and the caret's place in the line, or its paint, would shape its text again.
+    // The layout is let go with its glyphs once the line leaves the page (shown_layouts.h).
+    document->firstBlock().layout()->setCacheEnabled(true);
     document->setUndoRedoEnabled(undoable);
 }
 
