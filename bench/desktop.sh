@@ -4,8 +4,9 @@
 # built them. Run it on an X server with a window manager and the accessibility bus, pinned to
 # two cores, as bench/run.sh does:
 #     taskset -c 0,1 scripts/on_x_server.sh bench/desktop.sh
-#   - start-up to the first map of the window, facteurs and xcalc in turn, 15 runs each, and
-#     facteurs under GNOME's name, where Qt loads its GTK3 theme (qt6-gtk-platformtheme);
+#   - start-up to the first map of the window, in turn, 15 runs each: xcalc, Qt's own floor
+#     (bench/bare_window, an empty window, then one with a label), facteurs, and facteurs under
+#     GNOME's name, where Qt loads its GTK3 theme (qt6-gtk-platformtheme);
 #   - what that theme gives the window, with and without it;
 #   - the CPU of the idle window, facteurs's and xcalc's, 12 s after the map, over 20 s;
 #   - bench/desktop_session: the CPU of a change against the log's length, with a full number
@@ -29,7 +30,8 @@ facteurs=build/window/facteurs
 gnome="XDG_CURRENT_DESKTOP=GNOME"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-"$bin/startup_time" "$runs" xcalc "$facteurs" "$gnome $facteurs"
+"$bin/startup_time" "$runs" xcalc "$bin/bare_window" "$bin/bare_window --text" "$facteurs" \
+    "$gnome $facteurs"
 echo "The platform theme, without and with GNOME's name:"
 "$bin/theme_facts"
 env "$gnome" "$bin/theme_facts"
