@@ -2,31 +2,153 @@
 
 #include "factorisation/odd_primes.h"
 #include "factorisation/primality.h"
-#include "runtime/conversions.h"
+#include "runtime/runtime_error.h"
 
 #include <bit>
+#include <span>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace Fonctions {
 namespace {
 
+using detail::PrimeBlock;
+using detail::VectorUnit;
+using Blocks = std::span<const PrimeBlock>;
+
 // Below this, trying the few primes up to the square root costs less than a primality test.
 constexpr std::uint32_t worthAPrimalityTest = 1u << 24;
 
-// floor(sqrt(n)), exactly: a double holds n exactly and its square root is rounded correctly,
-// so the truncation never lands on the wrong side of a whole number below 2^52.
-std::uint32_t wholeSquareRoot(std::uint32_t n) {
-    return static_cast<std::uint32_t>(runtime::squareRoot(n));
+// Where a search of blocks for a divisor of an odd number stopped: at the first block with a
+// prime that divides it, those primes' lanes set in divisors; else at the first block whose
+// first prime's square is above it, or at the end of the blocks, no lane set.
+struct Found {
+    const PrimeBlock* block;
+    std::uint32_t divisors;
+};
+
+using Search = Found (*)(Blocks, std::uint32_t);
+
+// A loop over the lanes, which the compiler turns into whatever vector instructions the build's
+// processor has.
+Found searchPortably(Blocks blocks, std::uint32_t odd) {
+    for (const PrimeBlock& block : blocks) {
+        if (block.square.front() > odd)
+            return {&block, 0};
+        std::uint32_t divisors = 0;
+        for (std::size_t lane = 0; lane < detail::lanes; ++lane)
+            divisors |= std::uint32_t{odd * block.inverse[lane] <= block.largestQuotient[lane]}
+                        << lane;
+        if (divisors != 0)
+            return {&block, divisors};
+    }
+    return {blocks.data() + blocks.size(), 0};
 }
 
-} // namespace
+// GCC and clang build a function for a wider processor than the build's own, and tell at run
+// time which the processor is, on any x86-64 system: the choice needs no ifunc, so Windows has
+// it too. The lanes are tested with the vector unit's own instructions: from a loop over them,
+// GCC makes a reduction that costs more than the test, where one instruction gives the lanes.
+#if defined(__x86_64__)
+template <typename Row> [[gnu::target("avx2"), gnu::always_inline]] inline __m256i load(Row row) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row));
+}
+
+// Eight lanes at a time; AVX2 compares signed lanes only, but a <= b for unsigned ones where
+// min(a, b) = a.
+[[gnu::target("avx2"), gnu::always_inline]] inline std::uint32_t
+dividingLanes(__m256i odd, const std::uint32_t* inverse, const std::uint32_t* largestQuotient) {
+    const __m256i quotients = _mm256_mullo_epi32(odd, load(inverse));
+    const __m256i dividing =
+        _mm256_cmpeq_epi32(_mm256_min_epu32(quotients, load(largestQuotient)), quotients);
+    return static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(dividing)));
+}
+
+[[gnu::target("avx2")]] Found searchWithAvx2(Blocks blocks, std::uint32_t odd) {
+    constexpr std::size_t half = detail::lanes / 2;
+    const __m256i odds = _mm256_set1_epi32(static_cast<int>(odd));
+    for (const PrimeBlock& block : blocks) {
+        if (block.square.front() > odd)
+            return {&block, 0};
+        const std::uint32_t divisors =
+            dividingLanes(odds, block.inverse.data(), block.largestQuotient.data()) |
+            dividingLanes(odds, block.inverse.data() + half, block.largestQuotient.data() + half)
+                << half;
+        if (divisors != 0)
+            return {&block, divisors};
+    }
+    return {blocks.data() + blocks.size(), 0};
+}
+
+[[gnu::target("avx512f")]] Found searchWithAvx512(Blocks blocks, std::uint32_t odd) {
+    const __m512i odds = _mm512_set1_epi32(static_cast<int>(odd));
+    for (const PrimeBlock& block : blocks) {
+        if (block.square.front() > odd)
+            return {&block, 0};
+        const __m512i quotients =
+            _mm512_mullo_epi32(odds, _mm512_loadu_si512(block.inverse.data()));
+        if (const __mmask16 divisors = _mm512_cmple_epu32_mask(
+                quotients, _mm512_loadu_si512(block.largestQuotient.data())))
+            return {&block, divisors};
+    }
+    return {blocks.data() + blocks.size(), 0};
+}
+#endif
+
+bool runsHere(VectorUnit unit) {
+    switch (unit) {
+    case VectorUnit::portable:
+        return true;
+#if defined(__x86_64__)
+    case VectorUnit::avx2:
+        return __builtin_cpu_supports("avx2");
+    case VectorUnit::avx512:
+        return __builtin_cpu_supports("avx512f");
+#endif
+    default:
+        return false;
+    }
+}
+
+Search searchWith(VectorUnit unit) {
+    switch (unit) {
+#if defined(__x86_64__)
+    case VectorUnit::avx2:
+        return searchWithAvx2;
+    case VectorUnit::avx512:
+        return searchWithAvx512;
+#endif
+    default:
+        return searchPortably;
+    }
+}
+
+// Divides out of left, as often as each divides, the primes of the lanes found. The lanes were
+// tested against left before the block's first division; each still divides what is left, since
+// the primes divided out before it are others. One whose square is above left, though, is left
+// itself, a prime that trial division up to the square root does not reach: it stays.
+void divideOut(const Found& found, std::uint32_t& left, Factors& factors) {
+    const PrimeBlock& block = *found.block;
+    for (std::uint32_t divisors = found.divisors; divisors != 0; divisors &= divisors - 1) {
+        const auto lane = static_cast<std::size_t>(std::countr_zero(divisors));
+        if (block.square[lane] > left)
+            return;
+        do {
+            left *= block.inverse[lane];
+            factors.addDivided(block.prime[lane]);
+        } while (left * block.inverse[lane] <= block.largestQuotient[lane]);
+    }
+}
 
 // Finds the factors of the trial division up to the bound without trying every divisor: the
-// twos are shifted out at once, then only odd primes are tried, by multiplication (see
-// odd_primes.h), and only while their square is at most what is left and what is left is not
-// known to be prime (see primality.h). What is left after that is 1 or a prime, which trial
-// division up to the bound would have divided out exactly when it is at most the bound.
-Factors factorsOf(std::int32_t n) {
-    const std::int32_t bound = runtime::toInt32(runtime::integerPart(runtime::squareRoot(n)) + 1.0);
+// twos are shifted out at once, then only odd primes are tried, sixteen at a time by
+// multiplication (see odd_primes.h), and only while their square is at most what is left and
+// what is left is not known to be prime (see primality.h).
+Factors factorsWith(std::int32_t n, Search search) {
+    if (n < 0)
+        throw runtime::RuntimeError(runtime::RuntimeError::Kind::NegativeArgument);
     Factors factors;
     if (n < 2)
         return factors;
@@ -41,27 +163,53 @@ Factors factorsOf(std::int32_t n) {
     const auto leftIsPrime = [&left] {
         return left >= worthAPrimalityTest && detail::isPrime(left);
     };
-    if (!leftIsPrime()) {
-        // The table ends with a prime above every square root, so this loop ends by its bound.
-        std::uint32_t largestTrial = wholeSquareRoot(left);
-        for (const detail::OddPrime* p = detail::oddPrimes.data(); p->prime <= largestTrial; ++p) {
-            if (left * p->inverse > p->largestQuotient) [[likely]]
-                continue;
-            do {
-                left *= p->inverse;
-                factors.addDivided(p->prime);
-            } while (left * p->inverse <= p->largestQuotient);
-            if (leftIsPrime())
-                break;
-            largestTrial = wholeSquareRoot(left);
-        }
+    const Blocks blocks = detail::oddPrimeBlocks;
+    // The first block's primes, the likeliest divisors, are tried before any primality test.
+    divideOut(search(blocks.first(1), left), left, factors);
+    for (Blocks rest = blocks.subspan(1); !leftIsPrime();) {
+        const Found found = search(rest, left);
+        // The search stops before the end, at the sentinel if not before (see odd_primes.h).
+        if (found.divisors == 0)
+            break;
+        divideOut(found, left, factors);
+        rest = blocks.subspan(static_cast<std::size_t>(found.block - blocks.data()) + 1);
     }
 
-    if (left > static_cast<std::uint32_t>(bound))
+    // What is left is 1 or a prime above every prime divided out. Trial division up to the
+    // bound, floor(sqrt(n)) + 1, divides it out exactly when it is at most the bound; and for
+    // whole numbers, left > floor(sqrt(n)) + 1 when left - 1 > sqrt(n), that is
+    // (left - 1)^2 > n, with no square root to take.
+    if (left == 1)
+        return factors;
+    if (std::uint64_t{left - 1} * (left - 1) > static_cast<std::uint64_t>(n))
         factors.addLeftOver(left);
-    else if (left > 1)
+    else
         factors.addDivided(left);
     return factors;
 }
 
+} // namespace
+
+Factors factorsOf(std::int32_t n) {
+    for (const VectorUnit unit : {VectorUnit::avx512, VectorUnit::avx2})
+        if (runsHere(unit))
+            return factorsWith(n, searchWith(unit));
+    return factorsWith(n, searchPortably);
+}
+
+namespace detail {
+
+std::vector<VectorUnit> vectorUnitsHere() {
+    std::vector<VectorUnit> units;
+    for (const VectorUnit unit : {VectorUnit::portable, VectorUnit::avx2, VectorUnit::avx512})
+        if (runsHere(unit))
+            units.push_back(unit);
+    return units;
+}
+
+Factors factorsOf(std::int32_t n, VectorUnit unit) {
+    return factorsWith(n, searchWith(unit));
+}
+
+} // namespace detail
 } // namespace Fonctions

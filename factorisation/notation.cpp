@@ -1,40 +1,36 @@
 #include "factorisation/notation.h"
 
-#include "runtime/conversions.h"
+#include <algorithm>
+#include <charconv>
 
 namespace Fonctions {
 namespace {
 
-// The longest factor list: 30 factors of up to 10 digits, each with its separator.
-constexpr std::size_t longestList = Factors::most * (10 + separator.size());
+char* writeFactor(char* first, std::uint32_t factor) {
+    return std::to_chars(first, first + mostFactorDigits, factor).ptr;
+}
 
 } // namespace
 
-void appendFactorList(std::string& text, const Factors& factors) {
-    for (const std::uint32_t factor : factors.divided()) {
-        runtime::appendNumberText(text, factor);
-        text += separator;
-    }
+char* writeFactorList(char* first, const Factors& factors) {
+    for (const std::uint32_t factor : factors.divided())
+        first = std::copy(separator.begin(), separator.end(), writeFactor(first, factor));
     if (const auto leftOver = factors.leftOver())
-        runtime::appendNumberText(text, *leftOver);
-}
-
-void appendResultLine(std::string& text, std::string_view typed, const Factors& factors) {
-    text += typed;
-    text += arrow;
-    appendFactorList(text, factors);
+        first = writeFactor(first, *leftOver);
+    return first;
 }
 
 std::string factorList(const Factors& factors) {
-    std::string list;
-    appendFactorList(list, factors);
+    std::string list(longestFactorList, '\0');
+    list.resize(static_cast<std::size_t>(writeFactorList(list.data(), factors) - list.data()));
     return list;
 }
 
 std::string resultLine(std::string_view typed, const Factors& factors) {
-    std::string line;
-    line.reserve(typed.size() + arrow.size() + longestList);
-    appendResultLine(line, typed, factors);
+    std::string line(typed.size() + arrow.size() + longestFactorList, '\0');
+    char* const listStart =
+        std::copy(arrow.begin(), arrow.end(), std::copy(typed.begin(), typed.end(), line.data()));
+    line.resize(static_cast<std::size_t>(writeFactorList(listStart, factors) - line.data()));
     return line;
 }
 

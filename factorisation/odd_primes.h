@@ -1,7 +1,8 @@
 #pragma once
 
-// The odd primes that trial division needs for any 32-bit Number, and one more, each with what it
-// takes to test divisibility by a multiplication instead of a division. Built by the compiler.
+// The odd primes that trial division needs for any 32-bit Number, and a few more, in blocks of
+// sixteen, each with what it takes to test divisibility by a multiplication instead of a
+// division, and its square, where trial division stops. Built by the compiler.
 //
 // Why the test works. p is odd, so it has an inverse modulo 2^32: p * inverse = 1 (mod 2^32).
 // If p divides n, n = p q with q <= largestQuotient = floor((2^32 - 1) / p), and
@@ -10,6 +11,10 @@
 // largestQuotient + 1 multiples 0, p, 2p, ... onto exactly 0, 1, ..., largestQuotient, so no
 // other n gives a product that small. Hence p divides n exactly when
 // n * inverse (mod 2^32) <= largestQuotient, and the product is then n / p.
+//
+// Why blocks. The test is one multiplication and one comparison, the same for every prime, so a
+// vector unit runs it for sixteen primes at once; and since a number has few prime factors,
+// nearly every block has none of them: trial division costs one test and one branch a block.
 
 #include <array>
 #include <cstddef>
@@ -17,17 +22,20 @@
 
 namespace Fonctions::detail {
 
-// floor(sqrt(2147483647)) + 1, the greatest bound of trial division over the Numbers.
-inline constexpr std::uint32_t largestBound = 46341;
-
-// The first prime whose square is above every Number: the table ends with it, so a search that
-// stops at the first prime above a square root needs no other check for the table's end.
+// The first prime whose square is above every Number: trial division stops at it, at the
+// latest, so a search that stops at the first prime whose square is above what is left needs
+// no other check for the table's end.
 inline constexpr std::uint32_t sentinelPrime = 46349;
 
-struct OddPrime {
-    std::uint32_t prime;
-    std::uint32_t inverse;         // prime * inverse = 1 (mod 2^32)
-    std::uint32_t largestQuotient; // floor((2^32 - 1) / prime)
+// Sixteen 32-bit lanes: one AVX-512 register, two AVX2 ones.
+inline constexpr std::size_t lanes = 16;
+
+// Sixteen consecutive odd primes, each field a row that a vector unit loads at once.
+struct alignas(64) PrimeBlock {
+    std::array<std::uint32_t, lanes> inverse;         // prime * inverse = 1 (mod 2^32)
+    std::array<std::uint32_t, lanes> largestQuotient; // floor((2^32 - 1) / prime)
+    std::array<std::uint32_t, lanes> square;          // below 2^32, as every prime is below 2^16
+    std::array<std::uint32_t, lanes> prime;
 };
 
 constexpr std::uint32_t inverseModulo2To32(std::uint32_t odd) {
@@ -39,36 +47,58 @@ constexpr std::uint32_t inverseModulo2To32(std::uint32_t odd) {
     return inverse;
 }
 
-constexpr std::array<bool, sentinelPrime + 1> compositeUpToSentinel() {
-    std::array<bool, sentinelPrime + 1> composite{};
-    for (std::uint32_t i = 2; i * i <= sentinelPrime; ++i)
+// The sieve reaches past the sentinel by enough to fill its block with the primes after it:
+// below 10^5 no gap between consecutive primes exceeds 72 (the one after 31397), and the
+// static_assert below checks that the block is full.
+inline constexpr std::uint32_t largestPrimeGapBelow100000 = 72;
+inline constexpr std::uint32_t sieveEnd = sentinelPrime + lanes * largestPrimeGapBelow100000;
+
+constexpr std::array<bool, sieveEnd + 1> compositeUpToSieveEnd() {
+    std::array<bool, sieveEnd + 1> composite{};
+    for (std::uint32_t i = 2; i * i <= sieveEnd; ++i)
         if (!composite[i])
-            for (std::uint32_t multiple = i * i; multiple <= sentinelPrime; multiple += i)
+            for (std::uint32_t multiple = i * i; multiple <= sieveEnd; multiple += i)
                 composite[multiple] = true;
     return composite;
 }
 
-constexpr std::size_t countOddPrimes() {
-    const auto composite = compositeUpToSentinel();
+// As many blocks as hold every odd prime up to the sentinel.
+constexpr std::size_t countBlocks() {
+    const auto composite = compositeUpToSieveEnd();
     std::size_t count = 0;
     for (std::uint32_t i = 3; i <= sentinelPrime; i += 2)
         count += composite[i] ? 0 : 1;
-    return count;
+    return (count + lanes - 1) / lanes;
 }
 
-inline constexpr auto oddPrimes = [] {
-    const auto composite = compositeUpToSentinel();
-    std::array<OddPrime, countOddPrimes()> table{};
+inline constexpr auto oddPrimeBlocks = [] {
+    const auto composite = compositeUpToSieveEnd();
+    std::array<PrimeBlock, countBlocks()> blocks{};
     std::size_t next = 0;
-    for (std::uint32_t i = 3; i <= sentinelPrime; i += 2)
-        if (!composite[i])
-            table[next++] = {i, inverseModulo2To32(i), UINT32_MAX / i};
-    return table;
+    for (std::uint32_t i = 3; i <= sieveEnd && next < blocks.size() * lanes; i += 2)
+        if (!composite[i]) {
+            PrimeBlock& block = blocks[next / lanes];
+            const std::size_t lane = next++ % lanes;
+            block.inverse[lane] = inverseModulo2To32(i);
+            block.largestQuotient[lane] = UINT32_MAX / i;
+            block.square[lane] = i * i;
+            block.prime[lane] = i;
+        }
+    return blocks;
 }();
 
-static_assert(oddPrimes.front().prime == 3 && oddPrimes.back().prime == sentinelPrime);
+constexpr bool holdsTheSentinel(const PrimeBlock& block) {
+    for (const std::uint32_t prime : block.prime)
+        if (prime == sentinelPrime)
+            return true;
+    return false;
+}
+
+static_assert(oddPrimeBlocks.front().prime.front() == 3);
+static_assert(holdsTheSentinel(oddPrimeBlocks.back()));
+static_assert(oddPrimeBlocks.back().prime.back() > sentinelPrime, "the last block is full");
 static_assert(std::uint64_t{sentinelPrime} * sentinelPrime > 2147483647);
-static_assert(oddPrimes[oddPrimes.size() - 2].prime < largestBound);
-static_assert(oddPrimes.back().prime * oddPrimes.back().inverse == 1);
+static_assert(oddPrimeBlocks.back().prime.back() < (1u << 16), "every square fits in 32 bits");
+static_assert(oddPrimeBlocks.back().prime.back() * oddPrimeBlocks.back().inverse.back() == 1);
 
 } // namespace Fonctions::detail

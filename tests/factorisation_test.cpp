@@ -150,9 +150,19 @@ TEST(FactorListTest, ANegativeNumberRaisesTheRuntimeError) {
 TEST(ResultLineTest, IsTheTextAsTypedTheArrowAndTheFactorList) {
     EXPECT_EQ(Fonctions::resultLine(" 15 kg", Fonctions::factorsOf(15)), " 15 kg => 3 ; 5");
     EXPECT_EQ(Fonctions::resultLine("", Fonctions::factorsOf(0)), " => ");
-    std::string text = "before\n";
-    Fonctions::appendResultLine(text, "360", Fonctions::factorsOf(360));
-    EXPECT_EQ(text, "before\n360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; ");
+}
+
+// The list goes exactly where it is told, and ends where it says, within its room.
+TEST(WriteFactorListTest, WritesTheListWhereToldAndSaysWhereItEnds) {
+    for (const std::int32_t n : {0, 15, 360, 1 << 30, 2147483647, 2147117569}) {
+        const std::string list = Fonctions::factorList(Fonctions::factorsOf(n));
+        std::string room(1 + Fonctions::longestFactorList + 1, '#');
+        const char* end = Fonctions::writeFactorList(room.data() + 1, Fonctions::factorsOf(n));
+        ASSERT_EQ(end - room.data(), static_cast<std::ptrdiff_t>(1 + list.size())) << n;
+        EXPECT_EQ(room.substr(1, list.size()), list) << n;
+        EXPECT_EQ(room.front(), '#') << n;
+        EXPECT_EQ(room.back(), '#') << n;
+    }
 }
 
 } // namespace
