@@ -3,14 +3,12 @@
 // Wine, headless and on Wine's desktop.
 
 #include "change/messages.h"
+#include "desktop/colours.h"
 #include "tests/form1_driver.h"
-#include "window/error_colour.h"
 #include "window/one_line.h"
 
 #include <QAccessible>
 #include <QTextBlock>
-
-#include <cmath>
 
 namespace {
 
@@ -64,8 +62,6 @@ private slots:
     void theContextMenusAreFrench();
     void showsItsIconAndTellsTheDesktopWhoItIs();
     void drawsItsTextsInItsOwnFont();
-    void contrastIsMeasuredAsWcagDoes_data();
-    void contrastIsMeasuredAsWcagDoes();
     void theMessageIsLegibleInLightAndDarkThemes();
 
 private:
@@ -405,25 +401,6 @@ void WindowTest::drawsItsTextsInItsOwnFont() {
                  QStringLiteral("DejaVu Sans Condensed"));
 }
 
-void WindowTest::contrastIsMeasuredAsWcagDoes_data() {
-    QTest::addColumn<QColor>("first");
-    QTest::addColumn<QColor>("second");
-    QTest::addColumn<double>("ratio");
-    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
-    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
-    QTest::newRow("a colour on itself") << QColor(0xa4, 0, 0) << QColor(0xa4, 0, 0) << 1.0;
-    QTest::newRow("#777777 on white, just short of AA")
-        << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
-}
-
-void WindowTest::contrastIsMeasuredAsWcagDoes() {
-    QFETCH(QColor, first);
-    QFETCH(QColor, second);
-    QFETCH(double, ratio);
-    QVERIFY2(std::abs(window::contrastRatio(first, second) - ratio) < 0.005,
-             qPrintable(QString::number(window::contrastRatio(first, second))));
-}
-
 void WindowTest::theMessageIsLegibleInLightAndDarkThemes() {
     const QPalette original = QApplication::palette();
     QPalette dark = original;
@@ -442,7 +419,7 @@ void WindowTest::theMessageIsLegibleInLightAndDarkThemes() {
         QTRY_COMPARE(window->palette().color(QPalette::Window), palette.color(QPalette::Window));
         const QColor background = window->palette().color(QPalette::Window);
         const QColor message = erreur()->palette().color(QPalette::WindowText);
-        QVERIFY2(window::contrastRatio(message, background) >= 7.0,
+        QVERIFY2(desktop::contrastRatio(message, background) >= desktop::legibleContrast,
                  qPrintable(QStringLiteral("%1 on %2 in the %3 theme")
                                 .arg(message.name(), background.name(), name)));
         QVERIFY2(message.hslHue() == 0 && message.hslSaturation() == 255,
