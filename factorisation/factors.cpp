@@ -135,10 +135,12 @@ void divideOut(const Found& found, std::uint32_t& left, Factors& factors) {
         const auto lane = static_cast<std::size_t>(std::countr_zero(divisors));
         if (block.square[lane] > left)
             return;
-        do {
+        // The first division is tested too, though the lane says it divides: whatever a search
+        // reports, only true divisors go into the factors, which can then never overflow.
+        while (left * block.inverse[lane] <= block.largestQuotient[lane]) {
             left *= block.inverse[lane];
             factors.addDivided(block.prime[lane]);
-        } while (left * block.inverse[lane] <= block.largestQuotient[lane]);
+        }
     }
 }
 
