@@ -22,9 +22,13 @@ constexpr std::size_t chunk = 1 << 16;
 // The input, a run of whole lines at a time.
 class Lines {
 public:
+    // Bytes kept readable after those read, so that a number's digits, at most as many as the
+    // largest factor's, can be copied as a whole word.
+    static constexpr std::size_t slack = 16;
+
     explicit Lines(std::FILE* file)
         : file_(file)
-        , buffer_(chunk) {}
+        , buffer_(chunk + slack) {}
 
     // The whole lines that follow, each ending with a line break but for the input's last;
     // empty at the end of the input.
@@ -34,10 +38,10 @@ public:
         end_ -= begin_;
         begin_ = 0;
         for (;;) {
-            if (end_ == buffer_.size()) // a line longer than the buffer
+            if (end_ + slack == buffer_.size()) // a line longer than the buffer
                 buffer_.resize(2 * buffer_.size());
             const std::size_t read =
-                std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+                std::fread(buffer_.data() + end_, 1, buffer_.size() - slack - end_, file_);
             end_ += read;
             if (read == 0) {
                 begin_ = end_;
@@ -89,6 +93,46 @@ private:
     std::size_t used_ = 0;
 };
 
+// A number at the start of a line, as std::from_chars reads it, where its digits end, and
+// whether they are its own text ("360", not "0360" or "-0").
+struct Number {
+    std::int32_t value;
+    const char* digitsEnd;
+    bool asWritten;
+};
+
+bool isDigit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// Most lines are a number's own digits: those are read here, at a few instructions a digit, and
+// std::from_chars reads the others.
+Number readNumber(const char* line, const char* end) {
+    if (*line >= '1' && *line <= '9') {
+        // One digit more than a Number may have, to see that there are too many.
+        const char* const last =
+            line +
+            std::min(end - line, static_cast<std::ptrdiff_t>(Fonctions::mostFactorDigits + 1));
+        std::uint64_t value = 0;
+        const char* digit = line;
+        for (; digit < last && isDigit(*digit); ++digit)
+            value = value * 10 + static_cast<unsigned char>(*digit - '0');
+        if (value <= INT32_MAX && (digit == end || !isDigit(*digit)))
+            return {static_cast<std::int32_t>(value), digit, true};
+    }
+    std::int32_t value = -1;
+    const char* const digitsEnd = std::from_chars(line, end, value).ptr;
+    return {value, digitsEnd, digitsEnd - line == 1 && *line == '0'};
+}
+
+// The start of the line after the one that holds from, or end.
+const char* nextLine(const char* from, const char* end) {
+    if (from < end && *from == '\n') // most often, right after the digits
+        return from + 1;
+    const void* lineBreak = std::memchr(from, '\n', static_cast<std::size_t>(end - from));
+    return lineBreak ? static_cast<const char*>(lineBreak) + 1 : end;
+}
+
 } // namespace
 
 int main() {
@@ -97,27 +141,24 @@ int main() {
     for (std::string_view lines; !(lines = input.next()).empty();) {
         const char* const end = lines.data() + lines.size();
         for (const char* line = lines.data(); line < end;) {
-            std::int32_t number = -1;
-            const char* const digitsEnd = std::from_chars(line, end, number).ptr;
-            if (number >= 0) {
+            const Number number = readNumber(line, end);
+            if (number.value >= 0) {
                 char* out = output.next();
-                // The digits as they stand when they are the number's own, not "007" or "-0".
-                if (*line != '-' && (*line != '0' || digitsEnd - line == 1))
-                    out = std::copy(line, digitsEnd, out);
-                else
-                    out = std::to_chars(out, out + Fonctions::mostFactorDigits, number).ptr;
+                if (number.asWritten) {
+                    // A whole word, though the digits may be fewer: both buffers have room.
+                    static_assert(Lines::slack >= Fonctions::mostFactorDigits &&
+                                  Lines::slack <= Output::longestLine);
+                    std::memcpy(out, line, Lines::slack);
+                    out += number.digitsEnd - line;
+                } else {
+                    out = std::to_chars(out, out + Fonctions::mostFactorDigits, number.value).ptr;
+                }
                 out = std::copy(Fonctions::arrow.begin(), Fonctions::arrow.end(), out);
-                out = Fonctions::writeFactorList(out, Fonctions::factorsOf(number));
+                out = Fonctions::writeFactorList(out, Fonctions::factorsOf(number.value));
                 *out++ = '\n';
                 output.wrote(out);
             }
-            if (digitsEnd < end && *digitsEnd == '\n') {
-                line = digitsEnd + 1;
-                continue;
-            }
-            const void* lineBreak =
-                std::memchr(digitsEnd, '\n', static_cast<std::size_t>(end - digitsEnd));
-            line = lineBreak ? static_cast<const char*>(lineBreak) + 1 : end;
+            line = nextLine(number.digitsEnd, end);
         }
     }
     output.flush();

@@ -18,9 +18,6 @@ using detail::PrimeBlock;
 using detail::VectorUnit;
 using Blocks = std::span<const PrimeBlock>;
 
-// Below this, trying the few primes up to the square root costs less than a primality test.
-constexpr std::uint32_t worthAPrimalityTest = 1u << 24;
-
 // Where a search of blocks for a divisor of an odd number stopped: at the first block with a
 // prime that divides it, those primes' lanes set in divisors; else at the first block whose
 // first prime's square is above it, or at the end of the blocks, no lane set.
@@ -112,29 +109,46 @@ bool runsHere(VectorUnit unit) {
     }
 }
 
-Search searchWith(VectorUnit unit) {
+// A vector unit's search, and the least odd number for which a primality test costs less than
+// the blocks that it may spare.
+struct Way {
+    Search search;
+    std::uint32_t worthAPrimalityTest;
+};
+
+// The build's own instructions take several times as long a block as AVX2's (SSE2 has no
+// multiplication of 32-bit lanes): from 2^24 on, where the square root passes 4096, a test costs
+// less than the blocks it spares when what is left is prime.
+constexpr std::uint32_t worthAPrimalityTestPortably = 1u << 24;
+
+// With AVX2 or AVX-512 a block costs about two cycles, and the whole table about what a single
+// power modulo n does, the least that a primality test costs: the test never pays.
+constexpr std::uint32_t aboveEveryNumber = UINT32_MAX;
+
+Way wayOf(VectorUnit unit) {
     switch (unit) {
 #if defined(__x86_64__)
     case VectorUnit::avx2:
-        return searchWithAvx2;
+        return {searchWithAvx2, aboveEveryNumber};
     case VectorUnit::avx512:
-        return searchWithAvx512;
+        return {searchWithAvx512, aboveEveryNumber};
 #endif
     default:
-        return searchPortably;
+        return {searchPortably, worthAPrimalityTestPortably};
     }
 }
 
-// Divides out of left, as often as each divides, the primes of the lanes found. The lanes were
-// tested against left before the block's first division; each still divides what is left, since
-// the primes divided out before it are others. One whose square is above left, though, is left
-// itself, a prime that trial division up to the square root does not reach: it stays.
-void divideOut(const Found& found, std::uint32_t& left, Factors& factors) {
+// Divides out of left, as often as each divides, the primes of the lanes found, and returns
+// what is left. The lanes were tested against left before the block's first division; each
+// still divides what is left, since the primes divided out before it are others. One whose
+// square is above left, though, is left itself, a prime that trial division up to the square
+// root does not reach: it stays.
+std::uint32_t divideOut(const Found& found, std::uint32_t left, Factors& factors) {
     const PrimeBlock& block = *found.block;
     for (std::uint32_t divisors = found.divisors; divisors != 0; divisors &= divisors - 1) {
         const auto lane = static_cast<std::size_t>(std::countr_zero(divisors));
         if (block.square[lane] > left)
-            return;
+            break;
         // The first division is tested too, though the lane says it divides: whatever a search
         // reports, only true divisors go into the factors, which can then never overflow.
         while (left * block.inverse[lane] <= block.largestQuotient[lane]) {
@@ -142,13 +156,14 @@ void divideOut(const Found& found, std::uint32_t& left, Factors& factors) {
             factors.addDivided(block.prime[lane]);
         }
     }
+    return left;
 }
 
 // Finds the factors of the trial division up to the bound without trying every divisor: the
 // twos are shifted out at once, then only odd primes are tried, sixteen at a time by
 // multiplication (see odd_primes.h), and only while their square is at most what is left and
 // what is left is not known to be prime (see primality.h).
-Factors factorsWith(std::int32_t n, Search search) {
+Factors factorsWith(std::int32_t n, Way way) {
     if (n < 0)
         throw runtime::RuntimeError(runtime::RuntimeError::Kind::NegativeArgument);
     Factors factors;
@@ -162,18 +177,24 @@ Factors factorsWith(std::int32_t n, Search search) {
         factors.addDivided(2);
 
     // left stays odd from here on, as isPrime needs.
-    const auto leftIsPrime = [&left] {
-        return left >= worthAPrimalityTest && detail::isPrime(left);
+    const auto leftIsPrime = [&left, &way] {
+        return left >= way.worthAPrimalityTest && detail::isPrime(left);
     };
     const Blocks blocks = detail::oddPrimeBlocks;
-    // The first block's primes, the likeliest divisors, are tried before any primality test.
-    divideOut(search(blocks.first(1), left), left, factors);
-    for (Blocks rest = blocks.subspan(1); !leftIsPrime();) {
-        const Found found = search(rest, left);
-        // The search stops before the end, at the sentinel if not before (see odd_primes.h).
+    Blocks rest = blocks;
+    if (way.worthAPrimalityTest != aboveEveryNumber) {
+        // The first block's primes, the likeliest divisors, are tried before any primality test.
+        left = divideOut(way.search(blocks.first(1), left), left, factors);
+        rest = blocks.subspan(1);
+    }
+    // The square of the next block's first prime is tested here too, so that the many numbers
+    // done with after a block cost no search. The search stops at the sentinel, if not before
+    // (see odd_primes.h), unless what is left is the square of a prime of the last block.
+    while (!rest.empty() && rest.front().square.front() <= left && !leftIsPrime()) {
+        const Found found = way.search(rest, left);
         if (found.divisors == 0)
             break;
-        divideOut(found, left, factors);
+        left = divideOut(found, left, factors);
         rest = blocks.subspan(static_cast<std::size_t>(found.block - blocks.data()) + 1);
     }
 
@@ -193,10 +214,9 @@ Factors factorsWith(std::int32_t n, Search search) {
 } // namespace
 
 Factors factorsOf(std::int32_t n) {
-    for (const VectorUnit unit : {VectorUnit::avx512, VectorUnit::avx2})
-        if (runsHere(unit))
-            return factorsWith(n, searchWith(unit));
-    return factorsWith(n, searchPortably);
+    // Chosen once: the processor does not change.
+    static const Way widest = wayOf(detail::vectorUnitsHere().back());
+    return factorsWith(n, widest);
 }
 
 namespace detail {
@@ -210,7 +230,7 @@ std::vector<VectorUnit> vectorUnitsHere() {
 }
 
 Factors factorsOf(std::int32_t n, VectorUnit unit) {
-    return factorsWith(n, searchWith(unit));
+    return factorsWith(n, wayOf(unit));
 }
 
 } // namespace detail
