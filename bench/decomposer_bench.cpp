@@ -1,5 +1,6 @@
 // Decomposer against the literal trial division it replaces, on the slowest inputs of the
-// whole range and on a stream of consecutive numbers.
+// whole range and on a stream of consecutive numbers; and the factors alone with each vector
+// unit this processor runs, on the same slowest inputs.
 
 #include "factorisation/notation.h"
 #include "tests/literal_decomposer.h"
@@ -7,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,6 +53,12 @@ void worstCases(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(largestPrime)->Arg(squareOfAPrimeNearTheBound)->Arg(twoPrimesAcrossTheBound);
 }
 
+void FactorsWith(benchmark::State& state, Fonctions::detail::VectorUnit unit) {
+    const auto number = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Fonctions::detail::factorsOf(number, unit));
+}
+
 } // namespace
 
 BENCHMARK(OneNumber<Fonctions::Decomposer>)->Apply(worstCases);
@@ -60,4 +68,15 @@ BENCHMARK(NumbersUpTo<literalDecomposer>)->Arg(1'000'000)->Unit(benchmark::kMill
 BENCHMARK(RandomNumbers<Fonctions::Decomposer>)->Unit(benchmark::kMillisecond);
 BENCHMARK(RandomNumbers<literalDecomposer>)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char* argv[]) {
+    for (const auto unit : Fonctions::detail::vectorUnitsHere())
+        benchmark::RegisterBenchmark(
+            ("FactorsWith/" + std::string(Fonctions::detail::nameOf(unit))).c_str(), FactorsWith,
+            unit)
+            ->Apply(worstCases);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

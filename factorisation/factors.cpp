@@ -14,34 +14,36 @@
 namespace Fonctions {
 namespace {
 
-using detail::PrimeBlock;
+using detail::DivisorBlock;
+using detail::lanes;
+using detail::oddPrimeBlocks;
 using detail::VectorUnit;
-using Blocks = std::span<const PrimeBlock>;
 
-// Where a search of blocks for a divisor of an odd number stopped: at the first block with a
-// prime that divides it, those primes' lanes set in divisors; else at the first block whose
-// first prime's square is above it, or at the end of the blocks, no lane set.
+// Where a search of the blocks from one to another for a divisor of an odd number stopped: at
+// the first block with a prime that divides it, those primes' lanes set in divisors; else at the
+// first block whose first prime's square is above it, or at the last, no lane set.
 struct Found {
-    const PrimeBlock* block;
+    std::size_t block;
     std::uint32_t divisors;
 };
 
-using Search = Found (*)(Blocks, std::uint32_t);
+using Search = Found (*)(std::size_t, std::size_t, std::uint32_t);
 
 // A loop over the lanes, which the compiler turns into whatever vector instructions the build's
 // processor has.
-Found searchPortably(Blocks blocks, std::uint32_t odd) {
-    for (const PrimeBlock& block : blocks) {
-        if (block.square.front() > odd)
-            return {&block, 0};
+Found searchPortably(std::size_t from, std::size_t to, std::uint32_t odd) {
+    for (std::size_t b = from; b < to; ++b) {
+        if (oddPrimeBlocks.firstSquares[b] > odd)
+            return {b, 0};
+        const DivisorBlock& block = oddPrimeBlocks.divisors[b];
         std::uint32_t divisors = 0;
-        for (std::size_t lane = 0; lane < detail::lanes; ++lane)
+        for (std::size_t lane = 0; lane < lanes; ++lane)
             divisors |= std::uint32_t{odd * block.inverse[lane] <= block.largestQuotient[lane]}
                         << lane;
         if (divisors != 0)
-            return {&block, divisors};
+            return {b, divisors};
     }
-    return {blocks.data() + blocks.size(), 0};
+    return {to, 0};
 }
 
 // GCC and clang build a function for a wider processor than the build's own, and tell at run
@@ -63,34 +65,37 @@ dividingLanes(__m256i odd, const std::uint32_t* inverse, const std::uint32_t* la
     return static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(dividing)));
 }
 
-[[gnu::target("avx2")]] Found searchWithAvx2(Blocks blocks, std::uint32_t odd) {
-    constexpr std::size_t half = detail::lanes / 2;
+[[gnu::target("avx2")]] Found searchWithAvx2(std::size_t from, std::size_t to, std::uint32_t odd) {
+    constexpr std::size_t half = lanes / 2;
     const __m256i odds = _mm256_set1_epi32(static_cast<int>(odd));
-    for (const PrimeBlock& block : blocks) {
-        if (block.square.front() > odd)
-            return {&block, 0};
+    for (std::size_t b = from; b < to; ++b) {
+        if (oddPrimeBlocks.firstSquares[b] > odd)
+            return {b, 0};
+        const DivisorBlock& block = oddPrimeBlocks.divisors[b];
         const std::uint32_t divisors =
             dividingLanes(odds, block.inverse.data(), block.largestQuotient.data()) |
             dividingLanes(odds, block.inverse.data() + half, block.largestQuotient.data() + half)
                 << half;
         if (divisors != 0)
-            return {&block, divisors};
+            return {b, divisors};
     }
-    return {blocks.data() + blocks.size(), 0};
+    return {to, 0};
 }
 
-[[gnu::target("avx512f")]] Found searchWithAvx512(Blocks blocks, std::uint32_t odd) {
+[[gnu::target("avx512f")]] Found searchWithAvx512(std::size_t from, std::size_t to,
+                                                  std::uint32_t odd) {
     const __m512i odds = _mm512_set1_epi32(static_cast<int>(odd));
-    for (const PrimeBlock& block : blocks) {
-        if (block.square.front() > odd)
-            return {&block, 0};
+    for (std::size_t b = from; b < to; ++b) {
+        if (oddPrimeBlocks.firstSquares[b] > odd)
+            return {b, 0};
+        const DivisorBlock& block = oddPrimeBlocks.divisors[b];
         const __m512i quotients =
             _mm512_mullo_epi32(odds, _mm512_loadu_si512(block.inverse.data()));
         if (const __mmask16 divisors = _mm512_cmple_epu32_mask(
                 quotients, _mm512_loadu_si512(block.largestQuotient.data())))
-            return {&block, divisors};
+            return {b, divisors};
     }
-    return {blocks.data() + blocks.size(), 0};
+    return {to, 0};
 }
 #endif
 
@@ -144,16 +149,17 @@ Way wayOf(VectorUnit unit) {
 // square is above left, though, is left itself, a prime that trial division up to the square
 // root does not reach: it stays.
 std::uint32_t divideOut(const Found& found, std::uint32_t left, Factors& factors) {
-    const PrimeBlock& block = *found.block;
+    const DivisorBlock& block = oddPrimeBlocks.divisors[found.block];
+    const detail::PrimeBlock& primes = oddPrimeBlocks.primes[found.block];
     for (std::uint32_t divisors = found.divisors; divisors != 0; divisors &= divisors - 1) {
         const auto lane = static_cast<std::size_t>(std::countr_zero(divisors));
-        if (block.square[lane] > left)
+        if (primes.square[lane] > left)
             break;
         // The first division is tested too, though the lane says it divides: whatever a search
         // reports, only true divisors go into the factors, which can then never overflow.
         while (left * block.inverse[lane] <= block.largestQuotient[lane]) {
             left *= block.inverse[lane];
-            factors.addDivided(block.prime[lane]);
+            factors.addDivided(primes.prime[lane]);
         }
     }
     return left;
@@ -180,22 +186,22 @@ Factors factorsWith(std::int32_t n, Way way) {
     const auto leftIsPrime = [&left, &way] {
         return left >= way.worthAPrimalityTest && detail::isPrime(left);
     };
-    const Blocks blocks = detail::oddPrimeBlocks;
-    Blocks rest = blocks;
+    constexpr std::size_t blockCount = oddPrimeBlocks.firstSquares.size();
+    std::size_t next = 0;
     if (way.worthAPrimalityTest != aboveEveryNumber) {
         // The first block's primes, the likeliest divisors, are tried before any primality test.
-        left = divideOut(way.search(blocks.first(1), left), left, factors);
-        rest = blocks.subspan(1);
+        left = divideOut(way.search(0, 1, left), left, factors);
+        next = 1;
     }
     // The square of the next block's first prime is tested here too, so that the many numbers
     // done with after a block cost no search. The search stops at the sentinel, if not before
     // (see odd_primes.h), unless what is left is the square of a prime of the last block.
-    while (!rest.empty() && rest.front().square.front() <= left && !leftIsPrime()) {
-        const Found found = way.search(rest, left);
+    while (next < blockCount && oddPrimeBlocks.firstSquares[next] <= left && !leftIsPrime()) {
+        const Found found = way.search(next, blockCount, left);
         if (found.divisors == 0)
             break;
         left = divideOut(found, left, factors);
-        rest = blocks.subspan(static_cast<std::size_t>(found.block - blocks.data()) + 1);
+        next = found.block + 1;
     }
 
     // What is left is 1 or a prime above every prime divided out. Trial division up to the
@@ -220,6 +226,18 @@ Factors factorsOf(std::int32_t n) {
 }
 
 namespace detail {
+
+std::string_view nameOf(VectorUnit unit) {
+    switch (unit) {
+    case VectorUnit::portable:
+        return "portable";
+    case VectorUnit::avx2:
+        return "avx2";
+    case VectorUnit::avx512:
+        return "avx512";
+    }
+    return "unknown";
+}
 
 std::vector<VectorUnit> vectorUnitsHere() {
     std::vector<VectorUnit> units;

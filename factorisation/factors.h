@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Fonctions {
@@ -58,6 +59,9 @@ namespace detail {
 // turns into whatever vector instructions every processor of the build's kind has (SSE2 on
 // x86-64, NEON on arm64), or with the wider units that some x86-64 processors add.
 enum class VectorUnit { portable, avx2, avx512 };
+
+// "portable", "avx2", "avx512".
+std::string_view nameOf(VectorUnit unit);
 
 // Those this processor runs, the portable one first and the widest last, which factorsOf uses.
 std::vector<VectorUnit> vectorUnitsHere();

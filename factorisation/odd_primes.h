@@ -30,12 +30,17 @@ inline constexpr std::uint32_t sentinelPrime = 46349;
 // Sixteen 32-bit lanes: one AVX-512 register, two AVX2 ones.
 inline constexpr std::size_t lanes = 16;
 
-// Sixteen consecutive odd primes, each field a row that a vector unit loads at once.
-struct alignas(64) PrimeBlock {
+// The divisibility test's rows for sixteen consecutive odd primes, each loaded at once by a
+// vector unit: the two cache lines that a search reads of a block.
+struct alignas(64) DivisorBlock {
     std::array<std::uint32_t, lanes> inverse;         // prime * inverse = 1 (mod 2^32)
     std::array<std::uint32_t, lanes> largestQuotient; // floor((2^32 - 1) / prime)
-    std::array<std::uint32_t, lanes> square;          // below 2^32, as every prime is below 2^16
+};
+
+// The same primes, read only where one of them divides.
+struct PrimeBlock {
     std::array<std::uint32_t, lanes> prime;
+    std::array<std::uint32_t, lanes> square; // below 2^32, as every prime is below 2^16
 };
 
 constexpr std::uint32_t inverseModulo2To32(std::uint32_t odd) {
@@ -71,18 +76,30 @@ constexpr std::size_t countBlocks() {
     return (count + lanes - 1) / lanes;
 }
 
+template <std::size_t blockCount> struct OddPrimeBlocks {
+    std::array<DivisorBlock, blockCount> divisors;
+    std::array<PrimeBlock, blockCount> primes;
+    // Each block's first square, apart, so that the test where trial division stops reads one
+    // cache line for sixteen blocks: what a search reads of the whole table, 39 KiB, then fits
+    // in a first-level cache of 48 KiB, where with the squares beside the rows, 58 KiB, it did
+    // not.
+    std::array<std::uint32_t, blockCount> firstSquares;
+};
+
 inline constexpr auto oddPrimeBlocks = [] {
     const auto composite = compositeUpToSieveEnd();
-    std::array<PrimeBlock, countBlocks()> blocks{};
+    OddPrimeBlocks<countBlocks()> blocks{};
     std::size_t next = 0;
-    for (std::uint32_t i = 3; i <= sieveEnd && next < blocks.size() * lanes; i += 2)
+    for (std::uint32_t i = 3; i <= sieveEnd && next < blocks.primes.size() * lanes; i += 2)
         if (!composite[i]) {
-            PrimeBlock& block = blocks[next / lanes];
+            const std::size_t block = next / lanes;
             const std::size_t lane = next++ % lanes;
-            block.inverse[lane] = inverseModulo2To32(i);
-            block.largestQuotient[lane] = UINT32_MAX / i;
-            block.square[lane] = i * i;
-            block.prime[lane] = i;
+            blocks.divisors[block].inverse[lane] = inverseModulo2To32(i);
+            blocks.divisors[block].largestQuotient[lane] = UINT32_MAX / i;
+            blocks.primes[block].prime[lane] = i;
+            blocks.primes[block].square[lane] = i * i;
+            if (lane == 0)
+                blocks.firstSquares[block] = i * i;
         }
     return blocks;
 }();
@@ -94,11 +111,14 @@ constexpr bool holdsTheSentinel(const PrimeBlock& block) {
     return false;
 }
 
-static_assert(oddPrimeBlocks.front().prime.front() == 3);
-static_assert(holdsTheSentinel(oddPrimeBlocks.back()));
-static_assert(oddPrimeBlocks.back().prime.back() > sentinelPrime, "the last block is full");
+static_assert(oddPrimeBlocks.primes.front().prime.front() == 3);
+static_assert(holdsTheSentinel(oddPrimeBlocks.primes.back()));
+static_assert(oddPrimeBlocks.primes.back().prime.back() > sentinelPrime, "the last block is full");
 static_assert(std::uint64_t{sentinelPrime} * sentinelPrime > 2147483647);
-static_assert(oddPrimeBlocks.back().prime.back() < (1u << 16), "every square fits in 32 bits");
-static_assert(oddPrimeBlocks.back().prime.back() * oddPrimeBlocks.back().inverse.back() == 1);
+static_assert(oddPrimeBlocks.primes.back().prime.back() < (1u << 16),
+              "every square fits in 32 bits");
+static_assert(oddPrimeBlocks.primes.back().prime.back() *
+                  oddPrimeBlocks.divisors.back().inverse.back() ==
+              1);
 
 } // namespace Fonctions::detail

@@ -151,7 +151,7 @@ TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopAcrossTheRange) {
 // block, alone or times small ones, where the larger is left over or divided out; and a block's
 // last prime times the next block's first.
 TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopWithinABlock) {
-    const auto& blocks = Fonctions::detail::oddPrimeBlocks;
+    const auto& blocks = Fonctions::detail::oddPrimeBlocks.primes;
     for (std::size_t b = 0; b + 1 < blocks.size(); ++b) {
         const auto& primes = blocks[b].prime;
         for (const std::int64_t small : {1, 2, 3, 6, 9, 64}) {
@@ -175,20 +175,11 @@ TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopOnStrongPseudoprimes) {
             expectAgreesWithLiteralLoop(static_cast<std::int32_t>(times * pseudoprime));
 }
 
-std::string vectorUnitName(const testing::TestParamInfo<Fonctions::detail::VectorUnit>& info) {
-    switch (info.param) {
-    case Fonctions::detail::VectorUnit::portable:
-        return "portable";
-    case Fonctions::detail::VectorUnit::avx2:
-        return "avx2";
-    case Fonctions::detail::VectorUnit::avx512:
-        return "avx512";
-    }
-    return "unknown";
-}
-
 INSTANTIATE_TEST_SUITE_P(Here, EveryVectorUnit,
-                         testing::ValuesIn(Fonctions::detail::vectorUnitsHere()), vectorUnitName);
+                         testing::ValuesIn(Fonctions::detail::vectorUnitsHere()),
+                         [](const auto& info) {
+                             return std::string(Fonctions::detail::nameOf(info.param));
+                         });
 
 TEST(FactorListTest, ANegativeNumberRaisesTheRuntimeError) {
     for (std::int32_t n : {-1, -2, -5, -360, -2147483647 - 1}) {
