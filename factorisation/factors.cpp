@@ -5,7 +5,6 @@
 #include "runtime/runtime_error.h"
 
 #include <bit>
-#include <span>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -114,34 +113,15 @@ bool runsHere(VectorUnit unit) {
     }
 }
 
-// A vector unit's search, and the least odd number for which a primality test costs less than
-// the blocks that it may spare.
-struct Way {
-    Search search;
-    std::uint32_t worthAPrimalityTest;
-};
-
-// The build's own instructions take several times as long a block as AVX2's (SSE2 has no
-// multiplication of 32-bit lanes): from 2^24 on, where the square root passes 4096, a test costs
-// less than the blocks it spares when what is left is prime.
+// Where a primality test of what is left pays (see bench/README.md for the figures). With the
+// build's own instructions a block takes about ten times as long as with AVX2 (x86-64's SSE2
+// has no multiplication of 32-bit lanes): from 2^24 on, where the square root passes 4096 and
+// the blocks up to it are 35, they cost more than the test of a prime.
 constexpr std::uint32_t worthAPrimalityTestPortably = 1u << 24;
 
-// With AVX2 or AVX-512 a block costs about two cycles, and the whole table about what a single
-// power modulo n does, the least that a primality test costs: the test never pays.
+// With AVX2 or AVX-512, the whole table costs about as much as the test of a prime does, and
+// the test of a composite number would be time lost: it never pays.
 constexpr std::uint32_t aboveEveryNumber = UINT32_MAX;
-
-Way wayOf(VectorUnit unit) {
-    switch (unit) {
-#if defined(__x86_64__)
-    case VectorUnit::avx2:
-        return {searchWithAvx2, aboveEveryNumber};
-    case VectorUnit::avx512:
-        return {searchWithAvx512, aboveEveryNumber};
-#endif
-    default:
-        return {searchPortably, worthAPrimalityTestPortably};
-    }
-}
 
 // Divides out of left, as often as each divides, the primes of the lanes found, and returns
 // what is left. The lanes were tested against left before the block's first division; each
@@ -169,7 +149,8 @@ std::uint32_t divideOut(const Found& found, std::uint32_t left, Factors& factors
 // twos are shifted out at once, then only odd primes are tried, sixteen at a time by
 // multiplication (see odd_primes.h), and only while their square is at most what is left and
 // what is left is not known to be prime (see primality.h).
-Factors factorsWith(std::int32_t n, Way way) {
+template <Search search, std::uint32_t worthAPrimalityTest>
+[[gnu::always_inline]] inline Factors factorsWith(std::int32_t n) {
     if (n < 0)
         throw runtime::RuntimeError(runtime::RuntimeError::Kind::NegativeArgument);
     Factors factors;
@@ -183,21 +164,21 @@ Factors factorsWith(std::int32_t n, Way way) {
         factors.addDivided(2);
 
     // left stays odd from here on, as isPrime needs.
-    const auto leftIsPrime = [&left, &way] {
-        return left >= way.worthAPrimalityTest && detail::isPrime(left);
+    const auto leftIsPrime = [&left] {
+        return left >= worthAPrimalityTest && detail::isPrime(left);
     };
     constexpr std::size_t blockCount = oddPrimeBlocks.firstSquares.size();
     std::size_t next = 0;
-    if (way.worthAPrimalityTest != aboveEveryNumber) {
+    if constexpr (worthAPrimalityTest != aboveEveryNumber) {
         // The first block's primes, the likeliest divisors, are tried before any primality test.
-        left = divideOut(way.search(0, 1, left), left, factors);
+        left = divideOut(search(0, 1, left), left, factors);
         next = 1;
     }
     // The square of the next block's first prime is tested here too, so that the many numbers
     // done with after a block cost no search. The search stops at the sentinel, if not before
     // (see odd_primes.h), unless what is left is the square of a prime of the last block.
     while (next < blockCount && oddPrimeBlocks.firstSquares[next] <= left && !leftIsPrime()) {
-        const Found found = way.search(next, blockCount, left);
+        const Found found = search(next, blockCount, left);
         if (found.divisors == 0)
             break;
         left = divideOut(found, left, factors);
@@ -217,12 +198,42 @@ Factors factorsWith(std::int32_t n, Way way) {
     return factors;
 }
 
+using Kernel = Factors (*)(std::int32_t);
+
+// Each unit's whole trial division, built for its processor, so that its search is inlined.
+Factors factorsPortably(std::int32_t n) {
+    return factorsWith<searchPortably, worthAPrimalityTestPortably>(n);
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] Factors factorsWithAvx2(std::int32_t n) {
+    return factorsWith<searchWithAvx2, aboveEveryNumber>(n);
+}
+
+[[gnu::target("avx512f")]] Factors factorsWithAvx512(std::int32_t n) {
+    return factorsWith<searchWithAvx512, aboveEveryNumber>(n);
+}
+#endif
+
+Kernel kernelOf(VectorUnit unit) {
+    switch (unit) {
+#if defined(__x86_64__)
+    case VectorUnit::avx2:
+        return factorsWithAvx2;
+    case VectorUnit::avx512:
+        return factorsWithAvx512;
+#endif
+    default:
+        return factorsPortably;
+    }
+}
+
 } // namespace
 
 Factors factorsOf(std::int32_t n) {
     // Chosen once: the processor does not change.
-    static const Way widest = wayOf(detail::vectorUnitsHere().back());
-    return factorsWith(n, widest);
+    static const Kernel widest = kernelOf(detail::vectorUnitsHere().back());
+    return widest(n);
 }
 
 namespace detail {
@@ -248,7 +259,7 @@ std::vector<VectorUnit> vectorUnitsHere() {
 }
 
 Factors factorsOf(std::int32_t n, VectorUnit unit) {
-    return factorsWith(n, wayOf(unit));
+    return kernelOf(unit)(n);
 }
 
 } // namespace detail
