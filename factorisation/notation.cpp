@@ -73,16 +73,16 @@ char* writeFactorList(char* first, const Factors& factors) {
 }
 
 std::string factorList(const Factors& factors) {
-    std::string list(longestFactorList, '\0');
-    list.resize(static_cast<std::size_t>(writeFactorList(list.data(), factors) - list.data()));
-    return list;
+    std::array<char, longestFactorList> room;
+    return {room.data(), writeFactorList(room.data(), factors)};
 }
 
 std::string resultLine(std::string_view typed, const Factors& factors) {
-    std::string line(typed.size() + arrow.size() + longestFactorList, '\0');
-    char* const listStart =
-        std::copy(arrow.begin(), arrow.end(), std::copy(typed.begin(), typed.end(), line.data()));
-    line.resize(static_cast<std::size_t>(writeFactorList(listStart, factors) - line.data()));
+    std::array<char, longestFactorList> room;
+    const std::string_view list(room.data(), writeFactorList(room.data(), factors));
+    std::string line;
+    line.reserve(typed.size() + arrow.size() + list.size());
+    line.append(typed).append(arrow).append(list);
     return line;
 }
 

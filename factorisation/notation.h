@@ -33,7 +33,7 @@ char* writeFactorList(char* first, const Factors& factors);
 
 std::string factorList(const Factors& factors);
 
-// The line, in one string of its own size.
+// The line, in one string of its own size, the list written first where it costs no allocation.
 std::string resultLine(std::string_view typed, const Factors& factors);
 
 // The factor list of n, which is left holding 1 when the list ends with the separator, the
