@@ -1,8 +1,10 @@
 // Decomposer against the literal trial division it replaces, on the slowest inputs of the
-// whole range and on a stream of consecutive numbers; and the factors alone with each vector
-// unit this processor runs, on the same slowest inputs.
+// whole range and on a stream of consecutive numbers; the factors alone with each vector unit
+// this processor runs, on the same slowest inputs; and the primality test, which the search
+// with a vector unit must beat to do without it.
 
 #include "factorisation/notation.h"
+#include "factorisation/primality.h"
 #include "tests/literal_decomposer.h"
 
 #include <benchmark/benchmark.h>
@@ -59,8 +61,18 @@ void FactorsWith(benchmark::State& state, Fonctions::detail::VectorUnit unit) {
         benchmark::DoNotOptimize(Fonctions::detail::factorsOf(number, unit));
 }
 
+// A prime, which passes every base, and a composite number that the first base turns away.
+void IsPrime(benchmark::State& state) {
+    auto number = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(number);
+        benchmark::DoNotOptimize(Fonctions::detail::isPrime(number));
+    }
+}
+
 } // namespace
 
+BENCHMARK(IsPrime)->Arg(largestPrime)->Arg(twoPrimesAcrossTheBound);
 BENCHMARK(OneNumber<Fonctions::Decomposer>)->Apply(worstCases);
 BENCHMARK(OneNumber<literalDecomposer>)->Apply(worstCases);
 BENCHMARK(NumbersUpTo<Fonctions::Decomposer>)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
