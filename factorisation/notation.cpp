@@ -29,13 +29,14 @@ constexpr auto digitPairs = [] {
 // written with one store, and found with no branch: five digits, leading zeros included, from
 // the lowest byte up, the word shifted down past the zeros, then the separator above the digits.
 // The store reaches 8 bytes from first, within the 13 that longestFactorList keeps a factor.
-constexpr std::uint32_t belowFiveDigits = 100'000;
-constexpr int byte = 8;
+constexpr int mostDividedDigits = 5;
+constexpr std::uint32_t firstWithSixDigits = 100'000;
+constexpr int bitsPerByte = 8;
 
 constexpr std::uint64_t separatorWord = [] {
     std::uint64_t word = 0;
     for (std::size_t i = 0; i < separator.size(); ++i)
-        word |= std::uint64_t{static_cast<unsigned char>(separator[i])} << (byte * i);
+        word |= std::uint64_t{static_cast<unsigned char>(separator[i])} << (bitsPerByte * i);
     return word;
 }();
 
@@ -46,18 +47,18 @@ std::uint64_t digitPair(std::uint32_t twoDigits) {
 }
 
 char* writeDividedFactor(char* first, std::uint32_t factor) {
-    if (std::endian::native != std::endian::little || factor >= belowFiveDigits)
+    if (std::endian::native != std::endian::little || factor >= firstWithSixDigits)
         return std::copy(separator.begin(), separator.end(), writeFactor(first, factor));
     int digits = 1;
     std::uint64_t word = '0' + factor;
     if (factor >= 10) { // else one digit, as most factors have: 2, 3, 5 and 7
         digits = 2 + int{factor >= 100} + int{factor >= 1000} + int{factor >= 10'000};
         const std::uint32_t lastFour = factor % 10'000;
-        word = ('0' + factor / 10'000) | digitPair(lastFour / 100) << byte |
-               digitPair(lastFour % 100) << (3 * byte);
-        word >>= byte * (5 - digits);
+        word = ('0' + factor / 10'000) | digitPair(lastFour / 100) << bitsPerByte |
+               digitPair(lastFour % 100) << (3 * bitsPerByte);
+        word >>= bitsPerByte * (mostDividedDigits - digits);
     }
-    word |= separatorWord << (byte * digits);
+    word |= separatorWord << (bitsPerByte * digits);
     std::memcpy(first, &word, sizeof word);
     return first + digits + separator.size();
 }

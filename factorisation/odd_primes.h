@@ -14,7 +14,9 @@
 //
 // Why blocks. The test is one multiplication and one comparison, the same for every prime, so a
 // vector unit runs it for sixteen primes at once; and since a number has few prime factors,
-// nearly every block has none of them: trial division costs one test and one branch a block.
+// nearly every block has none of them: trial division costs one test a block and two branches,
+// which the processor predicts right at every block but the last, where a prime divides or the
+// square of the block's first prime passes what is left.
 
 #include <array>
 #include <cstddef>
@@ -81,7 +83,7 @@ template <std::size_t blockCount> struct OddPrimeBlocks {
     std::array<PrimeBlock, blockCount> primes;
     // Each block's first square, apart, so that the test where trial division stops reads one
     // cache line for sixteen blocks: what a search reads of the whole table, 39 KiB, then fits
-    // in a first-level cache of 48 KiB, where with the squares beside the rows, 58 KiB, it did
+    // in a first-level cache of 48 KiB, where with the squares beside the rows, 56 KiB, it did
     // not.
     std::array<std::uint32_t, blockCount> firstSquares;
 };

@@ -167,7 +167,8 @@ TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopWithinABlock) {
 }
 
 // Odd composite numbers that pass the primality test's first bases, 2 and 7, and have no prime
-// factor among the first block's: only the last base, 61, tells that trial division must go on.
+// factor among the first block's: where a unit tests primality, only the last base, 61, tells
+// that trial division must go on.
 TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopOnStrongPseudoprimes) {
     for (const std::int64_t pseudoprime : {19328653, 36307981, 51302353, 60581401, 69885649,
                                            79417801, 99115297, 116090081, 157405249})
