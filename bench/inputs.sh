@@ -8,19 +8,14 @@
 #   semiprimes   100,000 products of two primes between 44,000 and 46,400, seeded with 11,
 #                the slowest numbers for trial division
 # With --brief, the first hundredth of each, for a short run.
-if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
-set -euo pipefail
-folder='' scale=1
-for argument; do
-    case $argument in
-    --brief) scale=100 ;;
-    -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0 ;;
-    -*) echo "inputs.sh: unknown option '$argument' (see $0 --help)" >&2 && exit 2 ;;
-    *) [[ -z $folder ]] || { echo "inputs.sh: one folder only (see $0 --help)" >&2 && exit 2; }
-        folder=$argument ;;
-    esac
-done
-[[ -n $folder ]] || { echo "Usage: $0 FOLDER [--brief]" >&2 && exit 2; }
+. "$(dirname "$0")/../scripts/libscript.sh"
+scale=1
+if [[ ${2:-} == --brief ]]; then
+    scale=100
+    set -- "$1"
+fi
+takes 1 1 "$@"
+folder=$1
 mkdir -p "$folder"
 
 seq 0 $((1000000 / scale)) >"$folder/consecutive"

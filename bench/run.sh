@@ -9,23 +9,18 @@
 #   --brief     runs each once, briefly, over the first hundredth of each stream: that each still
 #               runs, as CI checks. Its figures mean nothing, and no time is asserted
 #   -h, --help  shows this
-if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
-set -euo pipefail
-cd "$(dirname "$0")/.."
+. "$(dirname "$0")/../scripts/libscript.sh"
+cd "$checkout"
 brief=false
-case $# in
-0) ;;
-1) case $1 in
-    --brief) brief=true ;;
-    -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0 ;;
-    *) echo "run.sh: unknown option '$1'; the one option is --brief (see $0 --help)" >&2 && exit 2 ;;
-    esac ;;
-*) echo "run.sh: takes one option at most, not '$*' (see $0 --help)" >&2 && exit 2 ;;
-esac
-scripts/setup.sh bench
+if [[ ${1:-} == --brief ]]; then
+    brief=true
+    shift
+fi
+takes 0 0 "$@"
+set_up bench
 bin=build/bench
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+[[ -x $bin/decomposer_bench ]] || fail "no benchmarks in $bin: ./test.sh builds them"
+make_scratch
 
 # The first two processors that this script may run on (one, where it has no other): every
 # figure is measured there, so that a busy machine's other work disturbs it less.
@@ -55,11 +50,11 @@ streams() {
         "$bin/factor_stream" <"$scratch/$input" >"$scratch/$input.out"
         "$bin/literal_stream" <"$scratch/$input" >"$scratch/$input.expected"
         cmp "$scratch/$input.out" "$scratch/$input.expected" ||
-            { echo "run.sh: factor_stream differs from the literal loop on $input" >&2 && return 1; }
+            fail "factor_stream differs from the literal loop on $input"
     done
     echo "== factor_stream's output is the literal loop's on ${kinds[*]}"
     if ! command -v hyperfine >/dev/null; then
-        echo "run.sh: no hyperfine in this system's archive, so no timing against GNU factor" >&2
+        echo "$script_name: no hyperfine in this system's archive, so no timing against GNU factor" >&2
         return
     fi
     local runs=(--warmup 3 --runs 30)

@@ -15,6 +15,9 @@ find_file(FACTEURS_FONT DejaVuSansCondensed.ttf REQUIRED NO_CMAKE_FIND_ROOT_PATH
           PATHS /usr/share/fonts/truetype/dejavu)
 find_file(FACTEURS_QTBASE_FR qtbase_fr.qm REQUIRED NO_CMAKE_FIND_ROOT_PATH
           PATHS /usr/share/qt6/translations)
+# Who makes it, as the program's and the installer's properties say.
+set(FACTEURS_VENDOR "The facteurs developers")
+set(FACTEURS_COPYRIGHT "Copyright (c) 2026 ${FACTEURS_VENDOR}, MIT License")
 # The program's icon, which the installer shows too.
 set(FACTEURS_WINDOWS_ICON ${CMAKE_BINARY_DIR}/icons/facteurs.ico)
 

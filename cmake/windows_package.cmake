@@ -14,37 +14,44 @@ foreach(licence Qt:qt6-base-dev DejaVu:fonts-dejavu-extra
 endforeach()
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME facteurs)
-set(CPACK_PACKAGE_VENDOR "The facteurs developers")
+set(CPACK_PACKAGE_VENDOR "${FACTEURS_VENDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Décomposition en facteurs premiers")
 set(CPACK_PACKAGE_FILE_NAME facteurs-${PROJECT_VERSION}-win64)
+# The zip holds the program at its top: Windows' "Extract all" makes the folder, named after
+# the zip, itself.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 # The portable download; the installer is beside it, named the same, with .exe.
 set(FACTEURS_PACKAGE ${CMAKE_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.zip)
-set(installer ${CMAKE_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.exe)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY Facteurs)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(FACTEURS_INSTALLER ${CMAKE_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.exe)
 set(CPACK_STRIP_FILES ON)
-# The Start-menu entry: facteurs.exe, named as the window names the program.
-set(CPACK_PACKAGE_EXECUTABLES facteurs Facteurs)
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_NSIS_INSTALLED_ICON_NAME facteurs.exe)
+
+# The installer, from the project's own script, cmake/NSIS.template.in: in French, for the
+# current user unless all users are chosen. Its folder and its uninstall entry are named as the
+# window names the program, and keep their name from one version to the next.
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Facteurs)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Facteurs)
 set(CPACK_NSIS_DISPLAY_NAME Facteurs)
-set(CPACK_NSIS_PACKAGE_NAME Facteurs)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_NSIS_MUI_ICON ${FACTEURS_WINDOWS_ICON})
 set(CPACK_NSIS_MUI_UNIICON ${FACTEURS_WINDOWS_ICON})
-set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-# A 64-bit installer for a 64-bit program, into the 64-bit Program Files.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-# Nothing left once uninstalled: CPack's uninstaller removes the program's own key, under the
-# vendor's, but leaves the vendor's, empty. These lines run after that removal.
-set(CPACK_NSIS_DELETE_ICONS_EXTRA
-    "DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
+set(CPACK_NSIS_URL_INFO_ABOUT ${PROJECT_HOMEPAGE_URL})
+set(CPACK_FACTEURS_PROGRAM facteurs.exe)
+set(CPACK_FACTEURS_COPYRIGHT "${FACTEURS_COPYRIGHT}")
 include(CPack)
 
 if(FACTEURS_TESTS)
-    # Installed silently, then uninstalled silently under Wine: nothing of it may be left.
+    # What the installer tells Windows of itself: no administrator asked for, its properties.
+    add_test(NAME installer_asks_no_administrator_and_says_what_it_is
+             COMMAND ${DEBIAN_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/installer_properties_test.py
+                     ${FACTEURS_INSTALLER} ${PROJECT_VERSION})
+    set_tests_properties(installer_asks_no_administrator_and_says_what_it_is PROPERTIES TIMEOUT 60)
+    # Installed silently for the current user, then for all users, each uninstalled with its
+    # entry's command: the Wine prefix must be as it was.
     add_test(NAME installer_leaves_nothing_behind
              COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/install_test.sh
-                     ${installer})
-    set_tests_properties(installer_leaves_nothing_behind PROPERTIES TIMEOUT 300)
+                     ${FACTEURS_INSTALLER} ${PROJECT_VERSION} ${PROJECT_HOMEPAGE_URL})
+    # It compares the whole prefix: no other test may install or run meanwhile.
+    set_tests_properties(installer_leaves_nothing_behind PROPERTIES TIMEOUT 600
+                         RUN_SERIAL ON)
 endif()

@@ -3,15 +3,10 @@
 # Builds the Debian package (scripts/package.sh) and checks it: the files a desktop needs, a
 # program that looks for its libraries nowhere but where the system keeps them, the dependencies
 # that the linker cannot see, and lintian, which must find no error and no warning.
-if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
-set -euo pipefail
-cd "$(dirname "$0")/.."
-if (($# > 0)); then
-    [[ $1 == -h || $1 == --help ]] && sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0
-    echo "check_package.sh: unknown argument '$1'; it takes none (see $0 --help)" >&2
-    exit 2
-fi
-scripts/setup.sh package-check
+. "$(dirname "$0")/libscript.sh"
+cd "$checkout"
+takes 0 0 "$@"
+set_up build package package-check
 package=$(scripts/package.sh)
 # shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
 . build-run/build_facts.sh
@@ -34,8 +29,8 @@ for file in usr/bin/facteurs \
     grep -qx "\./$file" <<<"$contents" || fail "holds no $file"
 done
 
-program=$(mktemp)
-trap 'rm -f "$program"' EXIT
+make_scratch
+program=$scratch/facteurs
 dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/bin/facteurs >"$program"
 if readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)'; then
     fail "usr/bin/facteurs looks for libraries beside itself: $(readelf -d "$program" | grep -E 'R(UN)?PATH')"

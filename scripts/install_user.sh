@@ -6,18 +6,15 @@
 #   scripts/install_user.sh --remove
 # deletes exactly those files, then those of its folders that are left empty: nothing that was
 # there before, nothing a package installed.
-if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
-set -euo pipefail
+. "$(dirname "$0")/libscript.sh"
 prefix=${PREFIX:-$HOME/.local}
 [[ $prefix == /* ]] || prefix=$PWD/$prefix
-cd "$(dirname "$0")/.."
+cd "$checkout"
 remove=false
 case $#:${1:-} in
 0:) ;;
 1:--remove) remove=true ;;
-1:-h | 1:--help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0 ;;
-*) echo "install_user.sh: unknown argument '$*'; the one option is --remove (see $0 --help)" >&2 &&
-    exit 2 ;;
+*) refuse "unknown argument '$*'; the one option is --remove" ;;
 esac
 records=$prefix/share/facteurs
 files=$records/installed-files
@@ -40,12 +37,12 @@ if $remove; then
     exit 0
 fi
 
-scripts/setup.sh run
+set_up run
 scripts/build.sh build-run -DCMAKE_BUILD_TYPE=Release -DFACTEURS_TESTS=OFF
 # The folders that the install makes: those of the same install, staged aside, that are not
 # there yet. With those made by an earlier install, still there.
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+make_scratch
+stage=$scratch/stage
 DESTDIR=$stage cmake --install build-run --prefix "$prefix" >/dev/null
 made=()
 while IFS= read -r -d '' folder; do

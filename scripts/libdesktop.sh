@@ -1,64 +1,31 @@
 # shellcheck shell=bash
-# What the scripts that give a command a desktop have in common, sourced by them
-# (scripts/on_x_server.sh, scripts/on_wayland.sh, scripts/screen_reader.sh,
-# scripts/type_on_wayland.sh, tests/closing_test.sh):
-#   make_scratch             a scratch folder, $scratch, with all that the script starts in it
-#   make_runtime_dir         a run-time folder in it, $XDG_RUNTIME_DIR, for the servers' sockets
-#   run COMMAND...           the command, which an interruption ends at once
-#   start_session_bus        a session bus of its own, its socket in the scratch folder
-#   start_accessibility_bus  the bus that assistive technology listens on
-#   wait_for SECONDS WHAT COMMAND...   every wait is bounded
-#   ended PID                          for wait_for: that process is gone
-#   skip REASON, fail MESSAGE          how a script gives up
+# What the scripts that give a command a desktop have in common, sourced by them after
+# scripts/libscript.sh, on which it builds (scripts/on_x_server.sh, scripts/on_wayland.sh,
+# scripts/screen_reader.sh, scripts/type_on_wayland.sh):
+#   takes_command ARGUMENT...  refuses no command, or an option, for a script that runs one
+#   make_session               a scratch folder, $scratch, whose processes end with the script
+#   make_runtime_dir           a run-time folder in it, $XDG_RUNTIME_DIR, for servers' sockets
+#   run COMMAND...             the command, which an interruption ends at once
+#   start_session_bus          a session bus of its own, its socket in the scratch folder
+#   start_accessibility_bus    the bus that assistive technology listens on
 # Whatever a script started is ended when it ends, fails or is interrupted, and nothing of it is
 # left in /tmp: its sockets and logs are in the scratch folder. Should the script be killed
 # outright, as CTest kills a test at its TIMEOUT, a guard outside its process tree does the same.
 
-desktop_script=${0##*/}
-
-# Says what went wrong, and ends the script with status 1.
-fail() {
-    echo "$desktop_script: $*" >&2
-    exit 1
+takes_command() {
+    (($# > 0)) || refuse "takes a command to run"
+    [[ $1 != -* ]] || refuse "unknown option '$1'"
 }
 
-# Ends the script with status 77, which CTest counts as skipped. The reason goes to standard
-# output on a line of its own, which CTest's summary repeats (tests/skip_reasons.cmake).
-skip() {
-    echo "skipped: $desktop_script: $*"
-    exit 77
-}
-
-# Runs COMMAND every 50 ms until it succeeds, for at most SECONDS; past that, says
-# that WHAT did not happen in time and returns 1.
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        if ((SECONDS >= deadline)); then
-            echo "$desktop_script: $what: not within $seconds s" >&2
-            return 1
-        fi
-        sleep 0.05
-    done
-}
-
-ended() {
-    ! kill -0 "$1" 2>/dev/null
-}
-
-# A scratch folder, $scratch. Every process the script starts carries the folder's mark in its
-# environment, and so does whatever those start in turn: at the end, each one still running is
-# ended, then the folder is removed.
-make_scratch() {
-    scratch=$(mktemp -d --tmpdir "facteurs-${desktop_script%.sh}.XXXXXX")
+# A scratch folder, $scratch (make_scratch). Every process the script starts carries the
+# folder's mark in its environment, and so does whatever those start in turn: at the end, each
+# one still running is ended, then the folder is removed.
+make_session() {
+    make_scratch
+    # shellcheck disable=SC2154 # made by make_scratch, of scripts/libscript.sh
     desktop_mark=FACTEURS_SESSION_${scratch##*.}
     export "$desktop_mark=$$"
-    trap end_session EXIT
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
-    trap 'exit 129' HUP
+    at_exit end_session
     # The guard waits for this script, in a session of its own, its output going nowhere, so
     # that CTest neither kills it with the test nor waits for it.
     # shellcheck disable=SC2016 # the guard's script, with its own arguments
@@ -85,18 +52,15 @@ end_marked() {
     done
 }
 
+# Before the folder goes: a moment to end as asked, for Xvfb to remove its socket say; then no
+# more asking.
 end_session() {
-    local status=$?
-    trap - EXIT INT TERM HUP
     end_marked "$desktop_mark" TERM
-    # A moment to end as asked, for Xvfb to remove its socket say; then no more asking.
     for _ in $(seq 30); do
         [[ -n $(marked "$desktop_mark") ]] || break
         sleep 0.1
     done
     end_marked "$desktop_mark" KILL
-    rm -rf "$scratch"
-    exit "$status"
 }
 
 # A run-time folder in the scratch folder, $XDG_RUNTIME_DIR, for the servers' sockets.

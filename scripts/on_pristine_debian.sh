@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: on_pristine_debian.sh [--share FOLDER]... [--bring-back PATH]... SUITE [COMMAND...]
+# Usage: scripts/on_pristine_debian.sh [--share FOLDER]... [--bring-back PATH]... SUITE [COMMAND...]
 #   e.g. on_pristine_debian.sh trixie
 #        on_pristine_debian.sh --share ~/.cache/facteurs --bring-back 'build-windows/*.zip' \
 #            trixie scripts/windows.sh
@@ -17,20 +17,21 @@
 #   --bring-back PATH  copies what PATH (a pattern, relative to the checkout) matches in the
 #                      clone, once the command has ended, to the same place in this checkout
 # Needs root.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-usage="usage: $0 [--share FOLDER]... [--bring-back PATH]... SUITE [COMMAND...]"
+. "$(dirname "$0")/libscript.sh"
+cd "$checkout"
 shares=()
 bring_back=()
-while [[ ${1:-} == --* ]]; do
+while [[ ${1:-} == -* ]]; do
     case $1 in
-    --share) mkdir -p "${2:?$usage}" && shares+=("$(realpath "$2")") ;;
-    --bring-back) bring_back+=("${2:?$usage}") ;;
-    *) echo "$usage" >&2 && exit 2 ;;
+    --share | --bring-back) (($# >= 2)) || refuse "$1 wants a value" ;;&
+    --share) mkdir -p "$2" && shares+=("$(realpath "$2")") ;;
+    --bring-back) bring_back+=("$2") ;;
+    *) refuse "unknown option '$1'" ;;
     esac
     shift 2
 done
-suite=${1:?$usage}
+(($# > 0)) || refuse "takes the suite to run on"
+suite=$1
 shift
 command=("${@:-./test.sh}")
 cache=/var/cache/facteurs
@@ -94,8 +95,7 @@ leave() {
 }
 leave
 rm -rf --one-file-system "$root"
-trap leave EXIT
-trap 'exit 1' INT TERM HUP # so that leave runs then too, and ends the command
+at_exit leave # when the script ends however it ends, and so ends the command
 mkdir "$root"
 # By number: the chroot's users are not this system's, apt's _apt say.
 tar -C "$root" --numeric-owner -xf "$base"
@@ -108,11 +108,11 @@ options=""
 release=$(find "$root/var/lib/apt/lists" -name "*_dists_${suite}_InRelease" -o \
     -name "*_dists_${suite}_Release" | head -n 1)
 if [[ -n $release ]] && grep -q '^Valid-Until:' "$release"; then
-    current=$(mktemp)
+    make_scratch
+    current=$scratch/InRelease
     /usr/lib/apt/apt-helper download-file "${mirror%/}/dists/$suite/InRelease" "$current" \
         >/dev/null 2>&1 || cp "$release" "$current"
     until=$(sed -n 's/^Valid-Until: //p' "$current")
-    rm -f "$current"
     if (($(date -d "$until" +%s) < $(date +%s))); then
         echo "Debian $suite's Release at $mirror expired on $until:" \
             "apt checks no expiry for it here"

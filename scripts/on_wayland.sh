@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# Usage: scripts/on_wayland.sh COMMAND [ARGUMENT...]
 # Runs a command as on a Wayland desktop: on a compositor of its own, a headless sway, with a
 # seat that has a keyboard, and with a session bus and the accessibility bus, which assistive
 # technology listens on. The command finds the compositor through WAYLAND_DISPLAY, and sway's
@@ -8,9 +9,9 @@
 # where it owns what root owns. Where no such namespace can be made, in a chroot say, sway alone
 # runs as an ordinary user, nobody, and the command as root, as its clients. Where neither can
 # be done, exit status 77 says that the command was skipped.
-set -euo pipefail
-# shellcheck source=scripts/libdesktop.sh
-source "$(dirname "${BASH_SOURCE[0]}")/libdesktop.sh"
+. "$(dirname "$0")/libscript.sh"
+. "$(dirname "$0")/libdesktop.sh"
+takes_command "$@"
 as_compositor_user=()
 if [[ $(id -u) -eq 0 ]]; then
     in_namespace=(unshare --user --map-user=1000 --map-group=1000)
@@ -22,7 +23,7 @@ if [[ $(id -u) -eq 0 ]]; then
         skip "sway will not run as root, and here neither a user namespace nor another user" \
             "can be had for it"
 fi
-make_scratch
+make_session
 make_runtime_dir
 start_session_bus
 unset WAYLAND_DISPLAY SWAYSOCK DISPLAY

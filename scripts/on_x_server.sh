@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
+# Usage: scripts/on_x_server.sh COMMAND [ARGUMENT...]
 # Runs a command as on a desktop: on an X server of its own, Xvfb, with a window manager,
 # openbox, so that its windows are activated and take the keyboard, and with a session bus and
 # the accessibility bus, which assistive technology listens on. Ends them all after it, with
 # the command's exit status.
-set -euo pipefail
-# shellcheck source=scripts/libdesktop.sh
-source "$(dirname "${BASH_SOURCE[0]}")/libdesktop.sh"
-make_scratch
+. "$(dirname "$0")/libscript.sh"
+. "$(dirname "$0")/libdesktop.sh"
+takes_command "$@"
+make_session
 make_runtime_dir
 start_session_bus
 

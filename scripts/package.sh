@@ -4,15 +4,10 @@
 # package needs: set-up installs the build tools and dpkg-dev, and the program is built alone,
 # as a release, without its tests and benchmarks, in build-run/ (./run.sh's build). Writes the
 # package there and prints its path. Checking it is scripts/check_package.sh's job.
-if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
-set -euo pipefail
-cd "$(dirname "$0")/.."
-if (($# > 0)); then
-    [[ $1 == -h || $1 == --help ]] && sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0
-    echo "package.sh: unknown argument '$1'; it takes none (see $0 --help)" >&2
-    exit 2
-fi
-scripts/setup.sh build package >&2
+. "$(dirname "$0")/libscript.sh"
+cd "$checkout"
+takes 0 0 "$@"
+set_up build package >&2
 scripts/build.sh build-run -DCMAKE_BUILD_TYPE=Release -DFACTEURS_TESTS=OFF >&2
 cmake --build build-run --target package >/dev/null
 # shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in

@@ -1,20 +1,18 @@
 #!/usr/bin/env bash
+# Usage: scripts/pristine_install.sh
 # Installs the Debian package with apt on a pristine Debian 12 (see on_pristine_debian.sh, made
 # afresh for each run), starts the installed program there with LANG=C, on an X server of this
 # machine (see on_x_server.sh), types 360 into it, prints the results box, read back through the
 # clipboard, and closes the window. Needs root; not part of CI.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-# shellcheck source=scripts/libdesktop.sh
-source scripts/libdesktop.sh
+. "$(dirname "$0")/libscript.sh"
+cd "$checkout"
 case ${1:-} in
 --in-pristine)
     # In the pristine system: the package installed with apt, which brings its dependencies;
     # apt's own output shown only if it fails. Then the program, until its window is closed.
     package=$2 display=$3
-    log=$(mktemp)
-    { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y "$package"; } \
-        >"$log" 2>&1 || { cat "$log" >&2 && exit 1; }
+    apt_output=$({ apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y "$package"; } \
+        2>&1) || { echo "$apt_output" >&2 && exit 1; }
     ls /usr/bin/facteurs /usr/share/applications/*.desktop /usr/share/metainfo/*.xml \
         /usr/share/icons/hicolor/scalable/apps/*.svg
     exec env -i DISPLAY="$display" LANG=C PATH=/usr/bin:/bin facteurs 2>/dev/null
@@ -50,8 +48,9 @@ case ${1:-} in
     wait "$pristine"
     ;;
 *)
+    takes 0 0 "$@"
     scripts/setup.sh pristine test
     package=$(realpath "$(scripts/package.sh)")
-    exec scripts/on_x_server.sh "$0" --on-x-server "$package"
+    exec scripts/on_x_server.sh "$script_path" --on-x-server "$package"
     ;;
 esac

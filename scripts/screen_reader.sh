@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
+# Usage: scripts/screen_reader.sh [LANGUAGE...]
 # Runs the real window under the Orca screen reader, on an X server of its own (see
 # on_x_server.sh), types into it with xdotool as a person would, and prints what Orca said at
 # each step: start-up, a digit typed, a refused number, the next change that succeeds, and a
 # held BackSpace. Orca's debug file logs every "SPEECH OUTPUT", with or without a speech
-# synthesiser to hear it. The session runs twice, with Orca in English and in French, or once
-# in the language given: scripts/screen_reader.sh fr. KEEP_ORCA_LOG=1 keeps Orca's whole log,
-# and says where.
+# synthesiser to hear it. The session runs twice, with Orca in English and in French, or in the
+# languages given, en or fr: scripts/screen_reader.sh fr. KEEP_ORCA_LOG=1 keeps Orca's whole
+# log, and says where.
 #
 # Orca allows one Orca a user, found by process name: it would refuse to start beside the
 # user's own screen reader, and its --replace would kill that one. So each session's Orca runs
 # in a process namespace of its own, where it sees no other, with a home, a run-time folder and
 # so a speech server of its own; where no namespace can be made, the script refuses to run
 # beside another Orca of the user.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-# shellcheck source=scripts/libdesktop.sh
-source scripts/libdesktop.sh
+. "$(dirname "$0")/libscript.sh"
+. "$(dirname "$0")/libdesktop.sh"
+cd "$checkout"
 if [[ ${1:-} != --on-x-server ]]; then
-    scripts/setup.sh run test screen-reader
+    for language; do
+        [[ $language == en || $language == fr ]] ||
+            refuse "unknown language '$language'; the languages are en and fr"
+    done
+    set_up run test screen-reader
     scripts/build.sh build >/dev/null
     own=()
     for namespace in "unshare --pid --fork --mount-proc" \
@@ -37,12 +41,14 @@ if [[ ${1:-} != --on-x-server ]]; then
     ((${#languages[@]} > 0)) || languages=(en fr)
     for language in "${languages[@]}"; do
         echo "=== Orca in $language"
-        "${own[@]}" scripts/on_x_server.sh "$0" --on-x-server "$language"
+        "${own[@]}" scripts/on_x_server.sh "$script_path" --on-x-server "$language"
     done
     exit 0
 fi
 
-make_scratch
+# shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
+. build/build_facts.sh
+make_session
 log=$scratch/orca.log
 if [[ -n ${KEEP_ORCA_LOG:-} ]]; then
     log=$(mktemp --tmpdir facteurs-orca.XXXXXX.log)
@@ -81,9 +87,8 @@ step() {
 }
 
 step "start-up"
-build/window/facteurs >"$scratch/facteurs.log" 2>&1 &
-title='Décomposition en produits de facteurs premiers'
-shown() { window=$(xdotool search --name "$title" | head -1) && [[ -n $window ]]; }
+"$FACTEURS_PROGRAM" >"$scratch/facteurs.log" 2>&1 &
+shown() { window=$(xdotool search --name "$FACTEURS_CAPTION" | head -1) && [[ -n $window ]]; }
 wait_for 20 "the window did not show" shown || exit 1
 timeout 10 xdotool windowactivate --sync "$window"
 sleep 3

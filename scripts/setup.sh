@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Usage: scripts/setup.sh GROUP...
+#        scripts/setup.sh --undo
 # Installs, on Debian, the packages that the named groups need and that are not there yet; when
 # everything is there it does nothing and says nothing. The one list of the packages the
 # project uses, in groups, each for the commands that use it:
@@ -16,15 +17,20 @@
 #                                                           scripts/on_pristine_debian.sh
 #   wayland-look   a compositor that leaves the title bar   scripts/type_on_wayland.sh
 #                  to Qt
+#   screenshot     the README's screenshot                  scripts/screenshot.sh
 #   windows        Qt and the program built for Windows     scripts/windows.sh
 # An entry "a|b" stands for the first of its packages that is installed or that the archive
 # offers, so that one list serves releases whose package names differ; an entry "a|" is a
 # package that set-up goes without where the archive has none.
 # apt's own output goes to a log, shown only if apt fails. Without root, apt runs through sudo;
-# where sudo cannot be had, set-up says what to install and exits with status 1. Interrupted,
-# it stops apt at once, and dpkg as soon as dpkg can stop, and says what to do next.
-if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
-set -euo pipefail
+# where sudo cannot be had, set-up prints what root may run instead, set-up itself or apt-get,
+# and exits with status 1. Interrupted, it stops apt at once, and dpkg as soon as dpkg can
+# stop, and says what to do next. It records the packages it asked for in
+# /var/lib/facteurs/installed-by-setup:
+#   --undo  removes those, and what apt brought with them, but for what another installed
+#           package still needs, recommends or suggests, which apt keeps; any other package
+#           that apt could remove stays
+. "$(dirname "$0")/libscript.sh"
 
 # shellcheck disable=SC2034 # each group is read by its name, below
 {
@@ -49,6 +55,7 @@ test=(
     python3-pyatspi xdotool               # the program over AT-SPI, keys typed into it
     sway qt6-wayland                      # the same on a Wayland compositor, Qt's plugin for it
     wtype wl-clipboard grim               #   a typist, the clipboard and screenshots there
+    adwaita-qt6                           # GNOME's Adwaita styles, whose focus frame is tested
     clang-format shellcheck               # the code's style
 )
 fuzz=(
@@ -75,6 +82,9 @@ pristine=(
 wayland_look=(
     weston                                # draws no title bars: Qt draws its own
 )
+screenshot=(
+    imagemagick                           # import, which grabs a window
+)
 windows=(
     g++-mingw-w64-x86-64-posix            # the cross compiler, with POSIX threads as Qt needs
     dpkg-dev                              # apt-get source, for Debian's own Qt source
@@ -90,17 +100,16 @@ windows=(
     nsis zip unzip                        # the installer and the portable zip, checked
 )
 }
-groups="build run test fuzz package package-check bench screen-reader pristine wayland-look windows"
+groups="build run test fuzz package package-check bench screen-reader pristine"
+groups+=" wayland-look screenshot windows"
 
-if [[ ${1:-} == -h || ${1:-} == --help ]]; then
-    sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" # the comment above
-    exit 0
-fi
-(($# > 0)) || { echo "Usage: $0 GROUP...; the groups are: $groups" >&2 && exit 2; }
+record=/var/lib/facteurs/installed-by-setup
+undo=false
+[[ $# != 1 || $1 != --undo ]] || { undo=true && shift; }
+$undo || (($# > 0)) || refuse "takes the groups to install; they are: $groups"
 wanted=()
 for group in "$@"; do
-    [[ " $groups " == *" $group "* ]] ||
-        { echo "setup.sh: unknown group '$group'; the groups are: $groups" >&2 && exit 2; }
+    [[ " $groups " == *" $group "* ]] || refuse "unknown group '$group'; the groups are: $groups"
     declare -n entries=${group//-/_}
     wanted+=("${entries[@]}")
     unset -n entries
@@ -141,10 +150,11 @@ find_missing() {
     done
 }
 
-log=$(mktemp --tmpdir facteurs-setup.XXXXXX.log)
-trap 'rm -f "$log"' EXIT
+make_scratch
+log=$scratch/apt.log
 
-# Root, through sudo when set-up is not root already; else what to hand to an administrator.
+# Root, through sudo when set-up is not root already; else what to hand to root: set-up itself,
+# which installs the packages and builds nothing, or, to install them, apt-get alone.
 as_root=()
 become_root() {
     [[ $(id -u) -eq 0 ]] && return
@@ -157,9 +167,13 @@ become_root() {
     else
         why="sudo refused: $(tail -n 1 "$log" | sed "s/\.*$//")"
     fi
-    echo "setup.sh: installing them takes root, and $why." >&2
-    echo "Run the same command as root, or have an administrator install them with:" >&2
-    echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    echo "setup.sh: this takes root, and $why. Have root run set-up alone, which builds nothing:" >&2
+    echo "    $script_path ${script_arguments[*]}" >&2
+    if ! $undo; then
+        echo "or apt alone, which leaves set-up no record of what it installed for --undo:" >&2
+        echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+        echo "then run your command again, as yourself." >&2
+    fi
     exit 1
 }
 
@@ -198,7 +212,7 @@ interrupted() {
         wait "$apt_process" || true
     fi
     if dpkg-query -W -f='${db:Status-Abbrev}\n' | awk '!/^.[inc] $/ { f = 1 } END { exit !f }'; then
-        echo "setup.sh: interrupted while dpkg was installing packages. Run" \
+        echo "setup.sh: interrupted while dpkg was at work. Run" \
             "'${as_root:+sudo }dpkg --configure -a' to finish what it had started, then this" \
             "command again." >&2
     else
@@ -227,6 +241,42 @@ dpkg_processes() {
     done
 }
 
+count_installed() { dpkg-query -W -f='${db:Status-Status}\n' | grep -c '^installed$'; }
+# The packages that apt's autoremove would remove, with apt's options given.
+removable() { apt-get -s "$@" autoremove | awk '$1 == "Remv" { print $2 }' | sort; }
+
+# What --undo removes: the packages recorded that are still there, once marked as installed
+# automatically, and what they alone kept, as apt reckons it on a copy of its marks beforehand:
+# only those, not whatever else apt could remove.
+undo() {
+    local recorded=() named=() removing=() package
+    [[ ! -f $record ]] || mapfile -t recorded <"$record"
+    for package in "${recorded[@]}"; do
+        if installed "$package"; then named+=("$package"); fi
+    done
+    if ((${#named[@]} == 0)); then
+        echo "setup.sh: no package that set-up installed is installed (its record: $record)"
+        return
+    fi
+    cp /var/lib/apt/extended_states "$scratch/marks" 2>/dev/null || touch "$scratch/marks"
+    apt-mark -o Dir::State::extended_states="$scratch/marks" auto "${named[@]}" >/dev/null
+    mapfile -t removing < <(comm -13 <(removable) \
+        <(removable -o Dir::State::extended_states="$scratch/marks"))
+    echo "Removing the ${#removing[@]} packages that set-up installed and what came with them," \
+        "but for what other packages still need, recommend or suggest: ${removing[*]}"
+    become_root
+    local before
+    before=$(count_installed)
+    apt apt-mark auto "${named[@]}"
+    ((${#removing[@]} == 0)) || apt apt-get remove -y "${removing[@]}"
+    "${as_root[@]}" rm -f "$record"
+    echo "Removed $((before - $(count_installed))) packages."
+}
+if $undo; then
+    undo
+    exit 0
+fi
+
 find_missing
 ((${#missing[@]} == 0)) && exit 0
 echo "Installing the Debian packages that '${*}' needs: ${missing[*]}"
@@ -239,8 +289,9 @@ if $stale; then
     find_missing
     ((${#missing[@]} == 0)) && exit 0
 fi
-count_installed() { dpkg-query -W -f='${db:Status-Status}\n' | grep -c '^installed$'; }
 before=$(count_installed)
 $updated || apt apt-get update
+"${as_root[@]}" mkdir -p "${record%/*}"
+printf '%s\n' "${missing[@]}" | "${as_root[@]}" tee -a "$record" >/dev/null
 apt apt-get install -y --no-install-recommends "${missing[@]}"
 echo "Installed $(($(count_installed) - before)) packages, with what they depend on."

@@ -1,30 +1,34 @@
 #!/usr/bin/env bash
+# Usage: scripts/type_on_wayland.sh [FOLDER]
 # Meets the real window as a person does on a Wayland desktop, on a headless sway of its own
 # (see on_wayland.sh): types 360 over the number box's text with a virtual keyboard, moves to
 # the results with Tab, copies them with Ctrl+A, Ctrl+C, reads the clipboard back with wl-paste
 # and checks the top line, takes a screenshot, then closes the window and checks that the
 # program ends with status 0. Then shows the window on weston, which draws no title bars, so
-# that Qt draws its own, and takes a screenshot of that too.
-# Usage: scripts/type_on_wayland.sh [FOLDER for the screenshots, by default /tmp]
-set -euo pipefail
-cd "$(dirname "$0")/.."
-# shellcheck source=scripts/libdesktop.sh
-source scripts/libdesktop.sh
+# that Qt draws its own, and takes a screenshot of that too. The screenshots go to FOLDER, by
+# default $TMPDIR or /tmp.
+. "$(dirname "$0")/libscript.sh"
+. "$(dirname "$0")/libdesktop.sh"
+cd "$checkout"
 if [[ ${1:-} != --on-wayland ]]; then
-    scripts/setup.sh run test wayland-look
+    takes 0 1 "$@"
+    folder=${1:-${TMPDIR:-/tmp}}
+    [[ -d $folder ]] || refuse "'$folder' is not a folder"
+    set_up run test wayland-look
     scripts/build.sh build >/dev/null
-    exec scripts/on_wayland.sh "$0" --on-wayland "$(realpath "${1:-${TMPDIR:-/tmp}}")"
+    exec scripts/on_wayland.sh "$script_path" --on-wayland "$(realpath "$folder")"
 fi
 screenshot=$2/facteurs-on-sway.png
 # shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
 . build/build_facts.sh
-make_scratch
+make_session
 
-QT_QPA_PLATFORM=wayland build/window/facteurs 2>/dev/null &
+QT_QPA_PLATFORM=wayland "$FACTEURS_PROGRAM" 2>/dev/null &
 program=$!
+# shellcheck disable=SC2317 # called by wait_for
 shown() { swaymsg -t get_tree | grep -qF "\"app_id\": \"$FACTEURS_APPLICATION_ID\""; }
 wait_for 10 "the window did not show on sway" shown || exit 1
-echo "window: $(swaymsg -t get_tree | grep -o '"name": "Décomposition[^"]*"')"
+echo "window: $(swaymsg -t get_tree | grep -oF "\"name\": \"$FACTEURS_CAPTION\"")"
 sleep 0.5
 
 wtype -M ctrl a -m ctrl
@@ -54,7 +58,7 @@ echo "closed: the program ended with status $status"
     wait_for 10 "weston did not come up" test -S "$XDG_RUNTIME_DIR/wayland-weston" ||
         fail "$(cat weston.log)"
     export WAYLAND_DISPLAY=wayland-weston
-    QT_QPA_PLATFORM=wayland "$OLDPWD/build/window/facteurs" 2>/dev/null &
+    QT_QPA_PLATFORM=wayland "$FACTEURS_PROGRAM" 2>/dev/null &
     sleep 2
     weston-screenshooter
     mv wayland-screenshot-*.png "$2/facteurs-on-weston.png"
@@ -62,11 +66,6 @@ echo "closed: the program ended with status $status"
 )
 echo "screenshot with Qt's own title bar: $2/facteurs-on-weston.png"
 
-top=$(head -1 <<<"$results")
-expected='360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; '
-if [[ $top == "$expected" && $status == 0 ]]; then
-    echo "top line as expected: \"$top\""
-else
-    echo "expected the top line \"$expected\" and status 0" >&2
-    exit 1
-fi
+check_equal "the top line" "$(head -1 <<<"$results")" '360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; '
+check_equal "the program's exit status" "$status" 0
+conclude

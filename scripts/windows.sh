@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# Usage: scripts/windows.sh
 # Builds facteurs for 64-bit Windows from Debian's packages alone, runs its tests under Wine on
 # an X server of their own, and leaves the portable program, build-windows/facteurs-*-win64.zip,
 # with an installer beside it. Qt for Windows is Debian 13's own qt6-base source, Qt 6.8 LTS,
@@ -10,8 +11,9 @@
 # A cross build of Qt needs Qt's own tools of the same version on the build machine, and Debian
 # 12 has 6.4: there the build runs in a pristine Debian 13 (scripts/on_pristine_debian.sh, as
 # root), which shares the caller's cache folder, and the download is brought back here.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+. "$(dirname "$0")/libscript.sh"
+cd "$checkout"
+takes 0 0 "$@"
 
 if [[ $(. /etc/os-release && echo "${VERSION_CODENAME:-}") != trixie ]]; then
     echo "windows.sh: Qt 6.8 for Windows is built on Debian 13; this is" \
@@ -24,7 +26,7 @@ if [[ $(. /etc/os-release && echo "${VERSION_CODENAME:-}") != trixie ]]; then
         env XDG_CACHE_HOME="$cache" scripts/windows.sh
     exit
 fi
-scripts/setup.sh run windows
+set_up run windows
 
 # Qt as one static library: the program is then one facteurs.exe, with nothing beside it to
 # keep together. Only what the program and its tests use is built: Core, Gui, Widgets and Test,
@@ -58,8 +60,7 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 tools=$(dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev cmake \
     ninja-build googletest)
 
-scratch=$(mktemp -d --tmpdir facteurs-windows.XXXXXX)
-trap 'rm -rf "$scratch"' EXIT
+make_scratch
 
 # Debian's source of the installed qt6-base-dev, from the mirror that it came from, through a
 # sources list of our own: the system's apt configuration is left as it is.
@@ -188,10 +189,16 @@ exit \$status
 EOF
 scripts/on_x_server.sh bash "$scratch/tests.sh"
 
-zip=$(ls "$build"/facteurs-*-win64.zip)
+# The downloads, where CMake says it made them.
+# shellcheck source=/dev/null # written by CMake, from cmake/build_facts.sh.in
+. "$build/build_facts.sh"
+zip=$FACTEURS_PACKAGE
+# The program at the zip's top, which "Extract all" puts in a folder named after the zip.
+unzip -Z1 "$zip" | grep -qx facteurs.exe ||
+    { echo "windows.sh: $zip does not hold facteurs.exe at its top" >&2 && exit 1; }
 # A portable program: it needs no DLL but Windows' own, none of MinGW's (lib*.dll) or Qt's.
 unzip -q -o "$zip" -d "$scratch/download"
-program=$(find "$scratch/download" -name facteurs.exe)
+program=$scratch/download/facteurs.exe
 if x86_64-w64-mingw32-objdump -p "$program" | grep -E 'DLL Name: (lib|Qt6)'; then
     echo "windows.sh: facteurs.exe needs the DLLs above, which Windows does not have" >&2
     exit 1
@@ -203,5 +210,5 @@ built_on=$(strings -a "$program" | grep -m 1 -E '^Qt [0-9.]+ \(') || true
     exit 1
 }
 echo "facteurs.exe: $built_on"
-echo "The Windows download: $zip ($(($(stat -c %s "$zip") / 1000)) kB), and its installer:" \
-    "$(ls "$build"/facteurs-*-win64.exe)"
+echo "The Windows downloads: $zip ($(($(stat -c %s "$zip") / 1000)) kB), and its installer," \
+    "$FACTEURS_INSTALLER ($(($(stat -c %s "$FACTEURS_INSTALLER") / 1000)) kB)"

@@ -1,28 +1,30 @@
 #!/usr/bin/env bash
-# Usage: x_server_stress.sh [--script ON_X_SERVER] [RUNS [AT_ONCE]]
+# Usage: scripts/x_server_stress.sh [--script ON_X_SERVER] [RUNS [AT_ONCE]]
 # Starts the X server for tests, scripts/on_x_server.sh (or the script given), RUNS times
 # (200), AT_ONCE at a time (8), all on two cores with two busy loops beside them, as a loaded
 # CI machine has it; each run asks the window manager for its check window, as a window test
 # does first. Says how many runs failed, and what the first failures said. A developer's tool,
 # not part of CI: the X server must come up every time, and this shows whether it does.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-script=scripts/on_x_server.sh
+. "$(dirname "$0")/libscript.sh"
+script=$checkout/scripts/on_x_server.sh
 if [[ ${1:-} == --script ]]; then
-    script=${2:?usage: $0 [--script ON_X_SERVER] [RUNS [AT_ONCE]]}
+    (($# >= 2)) || refuse "--script wants the script to run"
+    script=$(realpath "$2")
     shift 2
 fi
+takes 0 2 "$@"
+for number in "$@"; do
+    [[ $number =~ ^[1-9][0-9]*$ ]] || refuse "'$number' is not a number of runs"
+done
 runs=${1:-200} at_once=${2:-8}
 cores=0,1
-logs=$(mktemp -d --tmpdir facteurs-x-server-stress.XXXXXX)
+make_scratch
+logs=$scratch
 load=()
-end() {
+end_load() {
     kill "${load[@]}" 2>/dev/null || true # ended meanwhile
-    rm -rf "$logs"
 }
-trap end EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+at_exit end_load
 
 for _ in 1 2; do
     taskset -c "$cores" sh -c 'while :; do :; done' &

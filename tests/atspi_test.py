@@ -1,22 +1,13 @@
 #!/usr/bin/python3
-# The real program as a screen reader meets it, over AT-SPI, on an X server (run it under
-# scripts/on_x_server.sh): the items of both context menus, opened with the Menu key, and the
-# number box's text counted in characters, as AT-SPI counts them. Exits 77, skipped, where
-# there are no AT-SPI bindings for Python.
-import os
+# Usage: atspi_test.py BUILD_FACTS   (on an X server: see tests/atspi_session.py)
+# The real program as a screen reader meets it, over AT-SPI: the items of both context menus,
+# opened with the Menu key, the number box's text counted in characters, as AT-SPI counts them,
+# and where a full box's characters stand. Each key waits for what it does to be told over AT-SPI.
 import subprocess
 import sys
-import time
 
-try:
-    import gi
-
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import GLib
-    import pyatspi
-except (ImportError, ValueError) as missing:
-    print(f"skipped: no AT-SPI bindings for Python ({missing})")
-    sys.exit(77)
+import atspi_session
+from atspi_session import pyatspi
 
 failures = []
 
@@ -27,72 +18,55 @@ def check(condition, what):
         failures.append(what)
 
 
-def pump(seconds):
-    """Lets AT-SPI's events in for a while."""
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        context.iteration(False)
-        time.sleep(0.01)
+def focused(box):
+    return lambda: box.getState().contains(pyatspi.STATE_FOCUSED)
 
 
-def key(name):
+shown_menus = []  # each popup menu shown, and its items
+
+
+def on_showing(event):
+    if event.detail1 and event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
+        shown_menus.append((event.source, [item.name.split("\t")[0] for item in event.source]))
+
+
+def gone(menu):
+    """Whether the menu is hidden, or no longer there at all."""
+    def hidden():
+        try:
+            return not menu.getState().contains(pyatspi.STATE_SHOWING)
+        except Exception:  # the program has let go of it
+            return True
+    return hidden
+
+
+def key(name, done, what):
+    """Types the key, then waits for what it does, done(), for at most 10 s."""
     subprocess.run(["xdotool", "key", name], check=True, timeout=30)
-    pump(1.0)
+    if not atspi_session.pump_until(done, 10):
+        check(False, f"{name}: {what}, within 10 s")
 
 
-def window_named(title, seconds):
-    """The X window of that title, as xdotool finds it, waited for at most that long."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = subprocess.run(["xdotool", "search", "--name", title],
-                               capture_output=True, text=True, timeout=30).stdout.split()
-        if found:
-            return found[0]
-        time.sleep(0.1)
-    names = subprocess.run(["wmctrl", "-l"], capture_output=True, text=True, timeout=30).stdout
-    sys.exit(f"FAILED: no window named '{title}' within {seconds} s; the windows are:\n{names}")
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+with atspi_session.Program(sys.argv[1]) as program:
+    program.activate()
+    application = program.application()
+    nb = atspi_session.find(application, pyatspi.ROLE_TEXT, "Nombre à décomposer")
+    result = atspi_session.find(application, pyatspi.ROLE_TEXT, "Résultats")
+    if not atspi_session.pump_until(focused(nb), 10):
+        check(False, "the number box has the focus once the window is active")
 
-
-def find(root, role, name):
-    for child in root:
-        if child is None:
-            continue
-        if child.getRole() == role and child.name == name:
-            return child
-        found = find(child, role, name)
-        if found:
-            return found
-    return None
-
-
-environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-program = subprocess.Popen([sys.argv[1]], env=environment)
-try:
-    shown_menus = []
-
-    def on_showing(event):
-        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
-            shown_menus.append([item.name.split("\t")[0] for item in event.source])
-
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
-    window = window_named("Décomposition en produits de facteurs premiers", 30)
-    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=30)
-    pump(1.5)
-
-    for box, reach in (("Nb", None), ("Result", "Tab")):
+    for name, box, reach in (("Nb", nb, None), ("Result", result, "Tab")):
         if reach:
-            key(reach)
+            key(reach, focused(box), f"{name} has the focus")
         shown_menus.clear()
-        key("Menu")
-        items = shown_menus[-1] if shown_menus else []
+        key("Menu", lambda: shown_menus, "a popup menu shows")
+        menu, items = shown_menus[-1] if shown_menus else (None, [])
         check(all(item in items for item in ("Annuler", "Couper", "Copier", "Coller")),
-              f"the Menu key in {box} shows a popup menu with its items: {', '.join(items)}")
-        key("Escape")
+              f"the Menu key in {name} shows a popup menu with its items: {', '.join(items)}")
+        if menu:
+            key("Escape", gone(menu), "the popup menu goes")
 
-    application = next(app for app in pyatspi.Registry.getDesktop(0)
-                       if app and app.get_process_id() == program.pid)
-    nb = find(application, pyatspi.ROLE_TEXT, "Nombre à décomposer")
     nb.queryEditableText().setTextContents("15 \U0001F600 kg")
     text = nb.queryText()
     check(text.characterCount == 7 and text.getText(0, -1) == "15 \U0001F600 kg",
@@ -103,13 +77,25 @@ try:
     check(text.getText(0, -1) == "15 \U0001F6007 kg",
           f"a 7 inserted after the emoji: '{text.getText(0, -1)}'")
 
-    nb.queryEditableText().setTextContents("7" * 32767)
-    started = time.monotonic()
-    extents = text.getRangeExtents(0, -1, pyatspi.DESKTOP_COORDS)
-    check(extents[2] > 0 and extents[3] > 0,
-          f"the extents of 32,767 characters, {tuple(extents)}, "
-          f"in {time.monotonic() - started:.2f} s")
-finally:
-    program.terminate()
-    program.wait(timeout=30)
+    # A full box, scrolled to its end: the whole text stands from its first character's left
+    # edge, far out of the box, to its last one's right edge, one line high. (How long a screen
+    # reader waits for it is a figure of bench/text_extents_bench.cpp.)
+    full = 32767
+    nb.queryEditableText().setTextContents("7" * full)
+
+    def scrolled_to_the_end():
+        box = nb.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        last = text.getCharacterExtents(full - 1, pyatspi.DESKTOP_COORDS)
+        return box.x <= last[0] and last[0] + last[2] <= box.x + box.width
+
+    # The box scrolls its text at its next paint.
+    if not atspi_session.pump_until(scrolled_to_the_end, 10):
+        check(False, "the full box shows its last character, within 10 s")
+    whole = tuple(text.getRangeExtents(0, -1, pyatspi.DESKTOP_COORDS))
+    first = tuple(text.getCharacterExtents(0, pyatspi.DESKTOP_COORDS))
+    last = tuple(text.getCharacterExtents(full - 1, pyatspi.DESKTOP_COORDS))
+    check(whole == (first[0], first[1], last[0] + last[2] - first[0], first[3]) and
+          first[2] > 0 and first[3] > 0,
+          f"the extents of {full:,} characters, {whole}, run from the first's, {first}, to the "
+          f"last's, {last}")
 sys.exit(1 if failures else 0)

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Closing the window ends the program, every time: starts the real program again and again, has
+# Usage: closing_test.sh BUILD_FACTS [CLOSES]
+# Closing the window ends the program, every time: starts the build's program again and again, has
 # the desktop close its window as the close button does, and fails if a process is left, or
 # ends with a status other than 0. On a Wayland compositor (WAYLAND_DISPLAY set: sway, see
 # scripts/on_wayland.sh) the compositor asks the window to close; on an X server (see
 # scripts/on_x_server.sh) the window manager does. The program runs on one CPU, as on a busy or
-# a small machine: a race in its teardown shows far more often so.
-# Usage: closing_test.sh PROGRAM APPLICATION_ID [CLOSES]
-set -euo pipefail
-# shellcheck source=scripts/libdesktop.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/libdesktop.sh"
-program=$1 application_id=$2 closes=${3:-30}
+# a small machine: a race in its teardown shows far more often so. CLOSES is 30 by default.
+. "$(dirname "$0")/../scripts/libscript.sh"
+takes 1 2 "$@"
+# shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
+. "$1"
+program=$FACTEURS_PROGRAM application_id=$FACTEURS_APPLICATION_ID closes=${2:-30}
 
 if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
     export QT_QPA_PLATFORM=wayland

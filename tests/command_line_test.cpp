@@ -88,11 +88,13 @@ TEST(CommandLine, VersionIsOneLine) {
     EXPECT_EQ(answer({"--version"})->output, version);
 }
 
-TEST(CommandLine, HelpNamesEveryOptionOfItsOwnAndTheManualPage) {
+TEST(CommandLine, HelpNamesEveryOptionOfItsOwnAndTheManualPageForTheRules) {
     const std::string help = answer({"--help"})->output;
     for (const std::string_view option :
          {"-h, --help", "-v, --version", "-platform", "facteurs(1)"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    // The help is short: the program's exact rules are in the manual page, which it says.
+    EXPECT_NE(help.find("règles exactes", help.find("facteurs(1)")), std::string::npos) << help;
 }
 
 struct Refused {

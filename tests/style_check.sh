@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
+# Usage: style_check.sh clang-format|shellcheck ROOT
 # The code's style, checked over the checkout at ROOT: with clang-format, every C++ file as the
 # project's .clang-format writes it; with shellcheck, every shell script (named by its first
 # line) without a warning. The files are those that git tracks or would, else all but the
-# build folders. Usage: style_check.sh clang-format|shellcheck ROOT
-set -euo pipefail
-tool=${1:?usage: style_check.sh clang-format|shellcheck ROOT}
-cd "${2:?usage: style_check.sh clang-format|shellcheck ROOT}"
+# build folders.
+. "$(dirname "$0")/../scripts/libscript.sh"
+takes 2 2 "$@"
+tool=$1
+cd "$2"
 
 files() {
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
@@ -27,7 +29,6 @@ shellcheck)
     done | xargs -d '\n' shellcheck -x
     ;;
 *)
-    echo "style_check.sh: unknown tool: $tool" >&2
-    exit 2
+    refuse "unknown tool '$tool'"
     ;;
 esac

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
+# Usage: title_test.sh BUILD_FACTS
 # The window's title reads right in any locale, as X tools read it: xdotool looks for it by its
 # legacy name, WM_NAME, which Xlib writes in the characters of the program's locale. The program
 # runs under C, C.UTF-8, and French and German UTF-8 locales, generated on this system or not
 # (a newcomer's LANG often names one that is not), and its window must be found by its accented
-# title. Run it on an X server (scripts/on_x_server.sh).
-# Usage: title_test.sh PROGRAM
-set -euo pipefail
-# shellcheck source=scripts/libdesktop.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/libdesktop.sh"
-program=$1
-title='Décomposition en produits de facteurs premiers'
+# title, the caption of build_facts.sh. Run it on an X server (scripts/on_x_server.sh).
+. "$(dirname "$0")/../scripts/libscript.sh"
+takes 1 1 "$@"
+# shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
+. "$1"
+program=$FACTEURS_PROGRAM title=$FACTEURS_CAPTION
 # xdotool reads the title into UTF-8, and matches it so.
 export LC_ALL=C.UTF-8
 
@@ -20,7 +20,6 @@ window_of() {
     [[ -n $window ]] && echo "$window"
 }
 
-failed=0
 for locale in C C.UTF-8 fr_FR.UTF-8 de_DE.UTF-8; do
     generated=generated
     locale -a | grep -qix "${locale/UTF-8/utf-\\?8}" || generated="not generated"
@@ -32,11 +31,10 @@ for locale in C C.UTF-8 fr_FR.UTF-8 de_DE.UTF-8; do
         wmctrl -i -c "$(window_of "$pid")"
     else
         window=$(wmctrl -lp | awk -v pid="$pid" '$3 == pid { print $1 }')
-        echo "  its WM_NAME: $(xprop -id "$window" WM_NAME)" >&2
-        failed=1
+        fault "its WM_NAME: $(xprop -id "$window" WM_NAME)"
         kill "$pid"
     fi
-    wait_for 5 "the program did not end" ended "$pid" || { failed=1 && kill -KILL "$pid"; }
+    wait_for 5 "the program did not end" ended "$pid" || { fault "killed" && kill -KILL "$pid"; }
     wait "$pid" 2>/dev/null || true
 done
-exit "$failed"
+conclude

@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
-# Usage: without_a_desktop.sh PROGRAM VERSION
+# Usage: without_a_desktop.sh BUILD_FACTS
 # Started where there is no display, on either platform and on Qt's own choice, with or without
 # a runtime folder, the program says in French that it needs a graphical desktop, in one line
 # and nothing else (none of the toolkit's), and ends with status 1: no abort, no core dump. Its
 # command line is answered all the same: --help and --version on the standard output with
 # status 0, an unknown option on the standard error with status 2; Qt's options go to Qt.
-set -euo pipefail
-program=$1
-version=$2
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+. "$(dirname "$0")/../scripts/libscript.sh"
+takes 1 1 "$@"
+# shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
+. "$1"
+program=$FACTEURS_PROGRAM version=$FACTEURS_VERSION
+make_scratch
 mkdir "$scratch/runtime" # a runtime folder with no Wayland compositor in it
 chmod 700 "$scratch/runtime"
 no_desktop="facteurs : ce programme a besoin d'un bureau graphique (X11 ou Wayland) pour ouvrir sa fenêtre, et n'en trouve aucun."
 
 see="Saisissez « facteurs --help » pour plus d'informations."
 
-failed=0
 # expect STATUS OUT ERR [VARIABLE=VALUE...] -- [ARGUMENT...]: the program, run with those
 # arguments in that environment, ends with STATUS, its standard output starts with the line OUT
 # (empty: it writes nothing there), and its standard error is ERR, exactly.
@@ -29,10 +29,9 @@ expect() {
         "${environment[@]}" timeout 20 "$program" "$@" >"$scratch/out" 2>"$scratch/err" || got=$?
     if ((got != status)) || [[ $(head -n 1 "$scratch/out") != "$out" ]] ||
         [[ -z $out && -s $scratch/out ]] || [[ $(cat "$scratch/err") != "$err" ]]; then
-        echo "With ${environment[*]} facteurs $*: status $got, where $status was expected; it wrote" >&2
-        echo "on the standard output:" >&2 && cat "$scratch/out" >&2
+        fault "with ${environment[*]} facteurs $*: status $got, where $status was expected"
+        echo "It wrote on the standard output:" >&2 && cat "$scratch/out" >&2
         echo "on the standard error:" >&2 && cat "$scratch/err" >&2
-        failed=1
     fi
 }
 
@@ -50,8 +49,8 @@ expect 1 "" "$no_desktop" -- -platform xcb -style fusion -reverse
 expect 0 "Utilisation : facteurs [OPTION]..." "" -- --help
 expect 0 "Utilisation : facteurs [OPTION]..." "" QT_QPA_PLATFORM=wayland -- -h
 expect 0 "facteurs $version" "" -- --version
-[[ $(wc -l <"$scratch/out") -eq 1 ]] || { echo "--version: more than one line" >&2 && failed=1; }
+[[ $(wc -l <"$scratch/out") -eq 1 ]] || fault "--version: more than one line"
 expect 0 "facteurs $version" "" -- -platform xcb -v
 expect 2 "" "facteurs : option inconnue « --inconnue »"$'\n'"$see" -- --inconnue
 expect 2 "" "facteurs : argument inattendu « 15 » : le programme n'en prend aucun"$'\n'"$see" -- 15
-exit "$failed"
+conclude

@@ -22,7 +22,10 @@ constexpr std::string_view help =
     "  -display ÉCRAN  l'écran X11 où ouvrir la fenêtre, comme :0\n"
     "  -style NOM      le style des contrôles, comme Fusion\n"
     "  -reverse        la fenêtre disposée de droite à gauche\n"
-    "La page de manuel facteurs(1) les donne toutes.\n";
+    "\n"
+    "La page de manuel facteurs(1) donne toutes ces options, et les règles exactes du\n"
+    "programme : comment il lit le texte tapé, ce qu'il refuse, ce qu'il annonce aux\n"
+    "lecteurs d'écran.\n";
 
 constexpr std::string_view version = "facteurs " FACTEURS_VERSION "\n";
 

@@ -22,6 +22,11 @@ Form1::Form1(QWidget* parent)
     , oneLine_(new OneLine(this))
     , announcer_(new accessibility::Announcer(this)) {
     ui->setupUi(this);
+#ifdef Q_OS_WIN
+    // Its size is fixed: a thin frame, without the edges that would show resize arrows, and no
+    // maximise button. Linux's window managers already draw such a window so.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+#endif
     // OneLine cuts a long text, and says so; the box's own limit would cut it first, silently.
     ui->Nb->setMaxLength(std::numeric_limits<int>::max());
     ui->Nb->setValidator(oneLine_);

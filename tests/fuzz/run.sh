@@ -5,30 +5,24 @@
 # go to a scratch folder, not to the corpus; a failing input is kept in build-fuzz/findings.
 # Their stack traces name functions and lines: set-up brings llvm-symbolizer, which the
 # sanitizers find on the PATH, here as in a long run of a target by hand.
-if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-case ${1:-} in
--h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0 ;;
-esac
-if (($# > 1)) || [[ ! ${1:-30} =~ ^[1-9][0-9]*$ ]]; then
-    echo "fuzz/run.sh: '$*' is not a number of seconds (see $0 --help)" >&2
-    exit 2
-fi
+. "$(dirname "$0")/../../scripts/libscript.sh"
+cd "$checkout"
+takes 0 1 "$@"
+[[ ${1:-30} =~ ^[1-9][0-9]*$ ]] || refuse "'$1' is not a number of seconds"
 seconds=${1:-30}
-scripts/setup.sh run fuzz
+set_up run fuzz
 CXX=clang++ scripts/build.sh build-fuzz -DFACTEURS_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 findings=build-fuzz/findings
 mkdir -p "$findings"
+make_scratch
 for target in text_to_number change; do
-    scratch=$(mktemp -d)
+    mkdir "$scratch/$target"
     log="$findings/$target.log"
     echo "== ${target}_fuzz for ${seconds}s"
     status=0
     "build-fuzz/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$findings/${target}-" "$scratch" "tests/fuzz/corpus/$target" >"$log" 2>&1 ||
-        status=$?
-    rm -rf "$scratch"
+        -artifact_prefix="$findings/${target}-" "$scratch/$target" "tests/fuzz/corpus/$target" \
+        >"$log" 2>&1 || status=$?
     grep -E '^stat::number_of_executed_units' "$log" || true
     if grep -q 'external symbolizer' "$log"; then
         grep 'external symbolizer' "$log" >&2

@@ -25,8 +25,10 @@ def main():
     program = sys.argv[1:]
     channels = os.environ.get("WINEDEBUG", "-all")
     env = dict(os.environ, WINEDEBUG=f"{channels},trace+msgbox")
-    started = subprocess.Popen(["wine", *program], stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, env=env)
+    # No terminal either: Wine gives a program started from one a console, where Qt writes what
+    # it would show in a box, and a test would see the box or not depending on where it ran.
+    started = subprocess.Popen(["wine", *program], stdin=subprocess.DEVNULL,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
     boxes = []
 
     def pass_on(source, destination, watching):

@@ -1,47 +1,37 @@
 // The window as Windows' app theme makes it, read from its pixels: started once Windows is set
 // to dark or light apps (AppsUseLightTheme), it shows an error, grabs itself as the screen shows
-// it and checks that the results box is dark or light as asked, and that "Erreur" keeps its 7:1
-// contrast against what is behind it. It saves the grab, for a person to look at, and prints
-// the colours it read.
+// it and checks that the results box is dark or light as asked, that "Erreur" keeps its 7:1
+// contrast against what is behind it, and that the focus frame of the number box, then of the
+// results box (after a Tab), stands out by 3:1 from the window and the box. It saves the grabs,
+// for a person to look at, and prints the colours it read.
 //
 // usage: theme_test.exe dark|light PNG [Qt's options]
 #include "desktop/colours.h"
+#include "desktop/style.h"
+#include "tests/focus_frame.h"
 #include "tests/form1_driver.h"
 
-#include <QPixmap>
-#include <QScreen>
-#include <QStyle>
 #include <QStyleHints>
 
 #include <cstdio>
-#include <map>
 
 namespace {
 
 using desktop::contrastRatio;
 using desktop::legibleContrast;
 
-// The colour that most of a rectangle's pixels have: a background, where text covers less.
-QColor mostCommon(const QImage& image, const QRect& area) {
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y) & RGB_MASK];
-    const auto most = std::max_element(counts.cbegin(), counts.cend(),
-                                       [](auto a, auto b) { return a.second < b.second; });
-    return QColor(most->first);
-}
-
-// The pixel farthest in contrast from a background: the full colour of a text's strokes, where
-// its edges blend into the background.
-QColor mostContrasting(const QImage& image, const QRect& area, const QColor& background) {
-    QColor found = background;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (const QColor pixel(image.pixel(x, y));
-                contrastRatio(pixel, background) > contrastRatio(found, background))
-                found = pixel;
-    return found;
+// The frame of the box that has the focus, against the window and the box: 3:1 at least.
+int checkFocusFrame(const QImage& shown, const QWidget* window, const QWidget* box) {
+    const pixels::FocusFrame frame = pixels::focusFrame(shown, window, box);
+    std::printf("focus frame of %s: %s, against the window %s %.2f:1, against the box %s %.2f:1\n",
+                qPrintable(box->objectName()), qPrintable(frame.frame.name()),
+                qPrintable(frame.window.name()), frame.againstWindow, qPrintable(frame.box.name()),
+                frame.againstBox);
+    if (std::min(frame.againstWindow, frame.againstBox) >= desktop::visibleContrast)
+        return 0;
+    std::printf("theme_test: the focus frame of %s stands out by less than %.0f:1\n",
+                qPrintable(box->objectName()), desktop::visibleContrast);
+    return 1;
 }
 
 } // namespace
@@ -60,32 +50,37 @@ int main(int argc, char* argv[]) {
         std::fputs("theme_test: the window did not come up\n", stderr);
         return 1;
     }
-    driver.selectAllOfNb();
-    QTest::keyClicks(driver.nb(), "-5"); // a refusal: "Erreur" says why
-    QTest::qWait(500);                   // painted, on the screen
-    const QImage shown = driver.window->screen()->grabWindow(driver.window->winId()).toImage();
+    const QLabel* const erreur = driver.erreur();
+    {
+        pixels::Painted painted(driver.erreur());
+        driver.selectAllOfNb();
+        QTest::keyClicks(driver.nb(), "-5"); // a refusal: "Erreur" says why
+        if (!painted.wait()) {
+            std::fputs("theme_test: Erreur was not painted\n", stderr);
+            return 1;
+        }
+        QCoreApplication::processEvents(); // onto the screen
+    }
+    const QImage shown = pixels::shown(driver.window.get());
     shown.save(arguments[2]);
-    const qreal scale = shown.devicePixelRatio();
     const auto inShown = [&](const QWidget* widget, const QRect& area) {
-        const QRect mapped(widget->mapTo(driver.window.get(), area.topLeft()), area.size());
-        return QRect((mapped.topLeft() * scale), (mapped.size() * scale)).intersected(shown.rect());
+        return pixels::inShown(shown, driver.window.get(), widget, area);
     };
 
     // The results box away from its text, which fills it from the top: its bottom right corner.
     const QWidget* const log = driver.result()->viewport();
     const QRect corner(log->width() - log->width() / 4, log->height() - log->height() / 4,
                        log->width() / 4 - 2, log->height() / 4 - 2);
-    const QColor results = mostCommon(shown, inShown(log, corner));
-    const QLabel* const erreur = driver.erreur();
+    const QColor results = pixels::mostCommon(shown, inShown(log, corner));
     const QRect message = inShown(erreur, erreur->rect());
-    const QColor behind = mostCommon(shown, message);
-    const QColor text = mostContrasting(shown, message, behind);
+    const QColor behind = pixels::mostCommon(shown, message);
+    const QColor text = pixels::mostContrasting(shown, message, behind);
     const double contrast = contrastRatio(text, behind);
     const bool darkScheme = QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
     std::printf("%s apps, Qt's scheme %s, style %s: results box %s, window %s, Erreur %s on %s, "
                 "%.2f:1\n",
                 dark ? "dark" : "light", darkScheme ? "dark" : "not dark",
-                qPrintable(QApplication::style()->name()), qPrintable(results.name()),
+                qPrintable(desktop::styleName()), qPrintable(results.name()),
                 qPrintable(behind.name()), qPrintable(text.name()), qPrintable(behind.name()),
                 contrast);
 
@@ -103,5 +98,21 @@ int main(int argc, char* argv[]) {
         std::printf("theme_test: Erreur is not red: %s\n", qPrintable(text.name()));
         ++failures;
     }
+    // The number box has the focus as the window opens; Tab takes it to the results box, whose
+    // screenshot is left beside the first, with "-results" in its name.
+    failures += checkFocusFrame(shown, driver.window.get(), driver.nb());
+    {
+        pixels::Painted painted(driver.result());
+        QTest::keyClick(driver.nb(), Qt::Key_Tab);
+        if (!QTest::qWaitFor([&] { return driver.result()->hasFocus(); }) || !painted.wait()) {
+            std::fputs("theme_test: the results box did not take the focus\n", stderr);
+            return 1;
+        }
+        QCoreApplication::processEvents();
+    }
+    const QImage focusedLog = pixels::shown(driver.window.get());
+    focusedLog.save(
+        QString(arguments[2]).replace(QLatin1String(".png"), QLatin1String("-results.png")));
+    failures += checkFocusFrame(focusedLog, driver.window.get(), driver.result());
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,26 @@
+// Usage: said TEXT...
+// For each text, one line: what the program says aloud once the number box holds that text, a
+// result or a refusal, made by the code that makes it for the window. The tests that listen to
+// the real program ask it what to expect, rather than keep a copy of the French texts.
+
+#include "change/messages.h"
+#include "change/nb_change.h"
+#include "runtime/dispatch.h"
+#include "runtime/text_boxes.h"
+#include "tests/log_lines.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        runtime::MemoryLogBox result(logOf({}));
+        change::NbChanged changed;
+        const auto error = runtime::dispatch(
+            [&] { changed = change::NbChange(runtime::MemoryTextBox(argv[i]), result); });
+        const std::string said = error ? std::string(change::refusal(error->kind()))
+                                       : change::spokenResult(changed.number, changed.factors);
+        std::puts(said.c_str());
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
