@@ -4,7 +4,8 @@
 // 2147483647 are skipped. Not part of the program.
 //
 // The input is read in chunks of a fixed size and each line is written straight into a buffer
-// of a fixed size, so the tool's memory stays the same whatever the length of the stream.
+// of a fixed size, so the tool's memory stays the same whatever the length of the stream; only a
+// line longer than a chunk makes the input's buffer grow to hold it.
 
 #include "factorisation/notation.h"
 

@@ -251,6 +251,11 @@ std::string_view nameOf(VectorUnit unit) {
 }
 
 std::vector<VectorUnit> vectorUnitsHere() {
+#if defined(__x86_64__)
+    // Which the processor has is known once the compiler's run-time has asked, at start-up;
+    // asked again here, this holds before that too, for a caller in a static constructor.
+    __builtin_cpu_init();
+#endif
     std::vector<VectorUnit> units;
     for (const VectorUnit unit : {VectorUnit::portable, VectorUnit::avx2, VectorUnit::avx512})
         if (runsHere(unit))
