@@ -78,4 +78,7 @@ streams
 google_benchmark "$bin/change_bench"
 "${pinned[@]}" "$bin/session_memory"
 google_benchmark "$bin/paste_bench"
+paste_runs=()
+$brief && paste_runs=(1)
+scripts/on_x_server.sh bench/giant_paste.sh build/build_facts.sh "${paste_runs[@]}"
 google_benchmark "$bin/text_extents_bench"

@@ -52,6 +52,7 @@ test=(
     xvfb xauth openbox x11-utils          # window tests on an X server, with a window manager
     wmctrl                                #   that closes windows as asked
     dbus-daemon at-spi2-core              #   and the accessibility bus beside it
+    dbus-x11                              #   and dbus-launch, to show that no bus is launched
     python3-pyatspi xdotool               # the program over AT-SPI, keys typed into it
     sway qt6-wayland                      # the same on a Wayland compositor, Qt's plugin for it
     wtype wl-clipboard grim               #   a typist, the clipboard and screenshots there
@@ -70,6 +71,7 @@ package_check=(
 )
 bench=(
     "hyperfine|"                          # timing against other factoring tools
+    xclip                                 # a giant paste on an X server
 )
 screen_reader=(
     orca speech-dispatcher xdotool xclip  # a screen reader, its speech server, a typist, the clipboard

@@ -139,6 +139,74 @@ const Refused refusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, Refusals, testing::ValuesIn(refusals), rowName<Refused>);
 
+struct ScaleFactor {
+    std::string_view name;
+    std::string_view value;
+};
+
+// Scale factors that Qt can draw the window at, written as Qt reads them, and the empty value,
+// which Qt ignores.
+class UsableScaleFactors : public testing::TestWithParam<ScaleFactor> {};
+
+TEST_P(UsableScaleFactors, AreLeftToQt) {
+    EXPECT_EQ(window::refusalOfScaleFactor(GetParam().value), std::nullopt);
+}
+
+const ScaleFactor usableScaleFactors[] = {
+    {"one", "1"},
+    {"two", "2"},
+    {"one_and_a_half", "1.5"},
+    {"three_quarters", "0.75"},
+    {"the_smallest", "0.1"},
+    {"the_largest", "10"},
+    {"the_largest_with_a_decimal", "10.0"},
+    {"between_blanks", " 2 "},
+    {"with_a_plus", "+1.25"},
+    {"with_an_exponent", "1e0"},
+    {"empty", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, UsableScaleFactors, testing::ValuesIn(usableScaleFactors),
+                         rowName<ScaleFactor>);
+
+// Those that Qt takes and cannot use (a crash, no window, gigabytes), and those it does not
+// read as a number and ignores, as the French decimal comma.
+class UnusableScaleFactors : public testing::TestWithParam<ScaleFactor> {};
+
+TEST_P(UnusableScaleFactors, AreRefusedBeforeQtStarts) {
+    const auto refused = window::refusalOfScaleFactor(GetParam().value);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 2);
+    EXPECT_EQ(refused->output, "");
+    EXPECT_EQ(refused->error, "facteurs : QT_SCALE_FACTOR vaut « " + std::string(GetParam().value) +
+                                  " », où Qt attend un facteur d'échelle de 0.1 à 10, écrit avec "
+                                  "un point, comme 1.5.\n");
+}
+
+const ScaleFactor unusableScaleFactors[] = {
+    {"minus_one", "-1"},
+    {"zero", "0"},
+    {"minus_zero", "-0"},
+    {"not_a_number", "nan"},
+    {"infinity", "inf"},
+    {"minus_infinity", "-inf"},
+    {"a_billion", "1e9"},
+    {"a_ten_thousandth", "0.0001"},
+    {"next_to_nothing", "1e-300"},
+    {"a_hundred", "100"},
+    {"just_above_the_largest", "10.01"},
+    {"just_below_the_smallest", "0.099"},
+    {"with_a_decimal_comma", "1,5"},
+    {"a_word", "abc"},
+    {"a_number_and_a_letter", "2x"},
+    {"a_blank", " "},
+    {"two_numbers", "1 5"},
+    {"hexadecimal", "0x2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, UnusableScaleFactors, testing::ValuesIn(unusableScaleFactors),
+                         rowName<ScaleFactor>);
+
 TEST(CommandLine, AnswersMainsArgumentsAfterTheProgramsName) {
     const char* const asked[] = {"--version"}; // a program's name that would be refused
     EXPECT_EQ(answerCommandLine(1, asked), std::nullopt);

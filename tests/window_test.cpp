@@ -4,10 +4,13 @@
 
 #include "change/messages.h"
 #include "desktop/colours.h"
+#include "desktop/widget_text_boxes.h"
 #include "tests/form1_driver.h"
 #include "window/one_line.h"
 
 #include <QAccessible>
+#include <QMimeData>
+#include <QSignalSpy>
 #include <QTextBlock>
 
 namespace {
@@ -44,7 +47,10 @@ private slots:
     void pastingAndUndoingAreChangesToo();
     void aPastedLineBreakBecomesOneSpace_data();
     void aPastedLineBreakBecomesOneSpace();
+    void nbMendsEveryCharacterThatEndsALineOfTheLog();
     void aTextTooLongIsCutAndSaysSo();
+    void aLongTextIsCutBeforeNbTakesIt_data();
+    void aLongTextIsCutBeforeNbTakesIt();
 
     void tabMovesBetweenTheBoxesBothWays();
     void tabIntoTheLogLandsOnItsNewestLine_data();
@@ -178,34 +184,81 @@ void WindowTest::pastingAndUndoingAreChangesToo() {
 void WindowTest::aPastedLineBreakBecomesOneSpace_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("factors");
+    const QString of1234 = QStringLiteral("2 ; 617");
     QTest::newRow("LF") << "12\n34"
-                        << "12 34";
+                        << "12 34" << of1234;
     QTest::newRow("CR LF") << "12\r\n34"
-                           << "12 34";
+                           << "12 34" << of1234;
     QTest::newRow("CR") << "12\r34"
-                        << "12 34";
+                        << "12 34" << of1234;
     QTest::newRow("VT") << "12\v34"
-                        << "12 34";
+                        << "12 34" << of1234;
     QTest::newRow("FF") << "12\f34"
-                        << "12 34";
+                        << "12 34" << of1234;
     QTest::newRow("NEL") << "12\u008534"
-                         << "12 34";
+                         << "12 34" << of1234;
     QTest::newRow("line separator") << "12\u202834"
-                                    << "12 34";
+                                    << "12 34" << of1234;
     QTest::newRow("paragraph separator") << "12\u202934"
-                                         << "12 34";
+                                         << "12 34" << of1234;
+    // Qt's documents begin and end a frame at these two, breaking the line there.
+    QTest::newRow("a frame's beginning") << "12\uFDD034"
+                                         << "12 34" << of1234;
+    QTest::newRow("a frame's end") << "12\uFDD134"
+                                   << "12 34" << of1234;
+    QTest::newRow("a frame's end first") << "\uFDD115"
+                                         << " 15"
+                                         << "3 ; 5";
+    QTest::newRow("a frame's end between digits") << "7\uFDD18"
+                                                  << "7 8"
+                                                  << "2 ; 3 ; 13";
+    // Another noncharacter, which breaks nothing: kept, and the number stops at it.
+    QTest::newRow("U+FFFE") << "9\uFFFE1"
+                            << "9\uFFFE1"
+                            << "3 ; 3 ; ";
     QTest::newRow("a trailing CR LF") << "1234\r\n"
-                                      << "1234 ";
-    QTest::newRow("several") << "\n12\r\n\r34\u2029"
-                             << " 12  34 ";
+                                      << "1234 " << of1234;
+    QTest::newRow("several") << "\n12\r\n\r34\u2029\uFDD0"
+                             << " 12  34  " << of1234;
 }
 
+// One line more in the log, the text as the box keeps it, and the lines before as they were.
 void WindowTest::aPastedLineBreakBecomesOneSpace() {
     QFETCH(QString, pasted);
     QFETCH(QString, kept);
+    QFETCH(QString, factors);
+    driver->pasteIntoNb(QStringLiteral("360"));
     driver->pasteIntoNb(pasted);
     QCOMPARE(nb()->text(), kept);
-    QCOMPARE(results(), logOf({kept.toStdString() + " => 2 ; 617"}));
+    QCOMPARE(results(),
+             logOf({(kept + " => " + factors).toStdString(), "360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; "}));
+}
+
+// Every character where the log, a Qt text document, ends a line as it puts one in: found by
+// putting every character in one line of a log as the window's own, which it ends there.
+// Whichever Qt the test runs on, Nb holds none of them: it mends each, as a line break.
+void WindowTest::nbMendsEveryCharacterThatEndsALineOfTheLog() {
+    QString every;
+    for (char32_t c = 1; c <= 0x10FFFF; ++c)
+        if (!QChar::isSurrogate(c))
+            every += QString::fromUcs4(&c, 1);
+    QPlainTextEdit log; // unshown, as a line as long is never laid out in the window's
+    desktop::PlainTextEditBox(&log).prependLine(every.toStdString());
+    QString endingALine;
+    for (QTextBlock block = log.document()->begin(); block.isValid(); block = block.next()) {
+        // Each character of the line is one place of the document, each end of a block too.
+        const int end = block.position() + block.length() - 1;
+        if (end < every.size())
+            endingALine += every[end];
+    }
+    QStringList named;
+    for (const QChar c : std::as_const(endingALine))
+        named << QStringLiteral("U+%1").arg(uint{c.unicode()}, 4, 16, QLatin1Char('0')).toUpper();
+    qInfo("Qt %s ends a line of the log at %s", qVersion(), qPrintable(named.join(u' ')));
+    QVERIFY2(endingALine.contains(u'\n'), "the search found not even LF");
+    for (const QChar c : std::as_const(endingALine))
+        QVERIFY2(window::OneLine::breaksALine(c), qPrintable(named.join(u' ')));
 }
 
 void WindowTest::aTextTooLongIsCutAndSaysSo() {
@@ -220,6 +273,77 @@ void WindowTest::aTextTooLongIsCutAndSaysSo() {
     QTest::keyClick(nb(), Qt::Key_Delete);
     QCOMPARE(erreur()->text(), QString());
     QCOMPARE(nb()->text().size(), window::OneLine::maximumLength - 1);
+}
+
+enum class Entry { CtrlV, ShiftInsert, ContextMenu, MiddleButton, Drop, InputMethod };
+
+void WindowTest::aLongTextIsCutBeforeNbTakesIt_data() {
+    QTest::addColumn<Entry>("entry");
+    QTest::newRow("Ctrl+V") << Entry::CtrlV;
+    QTest::newRow("Shift+Insert") << Entry::ShiftInsert;
+    QTest::newRow("the context menu") << Entry::ContextMenu;
+    QTest::newRow("X11's selection, by the middle button") << Entry::MiddleButton;
+    QTest::newRow("a drop") << Entry::Drop;
+    QTest::newRow("an input method") << Entry::InputMethod;
+}
+
+// However a long text comes into the box, the box never has to refuse the part of it that it
+// has no room for: that part never reaches it, nor what it tells assistive technology. The box
+// then ends as with any text too long.
+void WindowTest::aLongTextIsCutBeforeNbTakesIt() {
+    QFETCH(Entry, entry);
+    const QString text = QStringLiteral("12") + QString(1'000'000, QLatin1Char(' '));
+    clearNb();
+    QSignalSpy refused(nb(), &QLineEdit::inputRejected);
+    switch (entry) {
+    case Entry::CtrlV:
+    case Entry::ShiftInsert:
+        QApplication::clipboard()->setText(text);
+        if (entry == Entry::CtrlV)
+            QTest::keyClick(nb(), Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(nb(), Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Entry::ContextMenu:
+        QApplication::clipboard()->setText(text);
+        Form1Driver::readContextMenu(nb(), QContextMenuEvent::Keyboard, [](QMenu* menu) {
+            for (QAction* const action : menu->actions())
+                if (action->text().section(u'\t', 0, 0).remove(u'&') == QStringLiteral("Coller"))
+                    action->trigger();
+            return QStringList();
+        });
+        break;
+    case Entry::MiddleButton:
+        if (!QApplication::clipboard()->supportsSelection())
+            QSKIP("no selection to paste on this platform");
+        QApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(nb(), Qt::MiddleButton, {}, QPoint(5, 5));
+        break;
+    case Entry::Drop: {
+        QMimeData dropped;
+        dropped.setText(text);
+        // As a drag brings it: the box must take the drag in for the drop to reach it.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(nb(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(nb(), &drop);
+        QVERIFY(drop.isAccepted());
+        break;
+    }
+    case Entry::InputMethod: {
+        QInputMethodEvent input;
+        input.setCommitString(text);
+        QApplication::sendEvent(nb(), &input);
+        break;
+    }
+    }
+    const QString kept = text.left(window::OneLine::maximumLength);
+    QCOMPARE(nb()->text().size(), kept.size());
+    QCOMPARE(nb()->text(), kept);
+    QCOMPARE(results().first(), kept + QStringLiteral(" => 2 ; 2 ; 3 ; "));
+    QCOMPARE(erreur()->text(), cut);
+    QCOMPARE(refused.count(), 0);
 }
 
 void WindowTest::tabMovesBetweenTheBoxesBothWays() {

@@ -4,7 +4,8 @@
 # a runtime folder, the program says in French that it needs a graphical desktop, in one line
 # and nothing else (none of the toolkit's), and ends with status 1: no abort, no core dump. Its
 # command line is answered all the same: --help and --version on the standard output with
-# status 0, an unknown option on the standard error with status 2; Qt's options go to Qt.
+# status 0, an unknown option on the standard error with status 2; Qt's options go to Qt. A
+# scale factor that Qt cannot use is refused before Qt starts, in French, with status 2.
 . "$(dirname "$0")/../scripts/libscript.sh"
 takes 1 1 "$@"
 # shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
@@ -53,4 +54,11 @@ expect 0 "facteurs $version" "" -- --version
 expect 0 "facteurs $version" "" -- -platform xcb -v
 expect 2 "" "facteurs : option inconnue « --inconnue »"$'\n'"$see" -- --inconnue
 expect 2 "" "facteurs : argument inattendu « 15 » : le programme n'en prend aucun"$'\n'"$see" -- 15
+
+for factor in -1 0 nan 1e9 0.0001 100 1,5; do
+    expect 2 "" "facteurs : QT_SCALE_FACTOR vaut « $factor », où Qt attend un facteur d'échelle de 0.1 à 10, écrit avec un point, comme 1.5." \
+        "QT_SCALE_FACTOR=$factor" --
+done
+expect 1 "" "$no_desktop" QT_SCALE_FACTOR=1.5 --
+expect 0 "Utilisation : facteurs [OPTION]..." "" QT_SCALE_FACTOR=-1 -- --help
 conclude

@@ -1,8 +1,12 @@
 #pragma once
 
-// What the program sets up once its application object exists and before it makes its window:
-// who it is to the desktop, its icon, the toolkit's texts in French whatever the system's
-// language, since the window is French, and its accessibility.
+// The program's application object, and what it sets up once it exists and before it makes its
+// window: who it is to the desktop, its icon, the toolkit's texts in French whatever the
+// system's language, since the window is French, and its accessibility.
+
+#include "desktop/platform.h"
+
+#include <QApplication>
 
 namespace window {
 
@@ -10,13 +14,15 @@ namespace window {
 // metainfo and the icon.
 inline constexpr char applicationId[] = FACTEURS_APPLICATION_ID;
 
-// Qt ends the program with abort(), and a core dump, when it finds no display to open a window
-// on. Called before the application object is made, this has such a failure say in French that
-// the program needs a graphical desktop, and nothing else, and end the program with a failure
-// status instead. setUpApplication() gives the toolkit its usual messages back, and writes out
-// those it gave while it started.
-void sayWhenThereIsNoDesktop();
+// Qt's application object, with the platform made ready before it (desktop/platform.h): a
+// start that fails is told in French, and ends the program with a failure status instead of a
+// core dump.
+class Application : private desktop::PlatformStart, public QApplication {
+public:
+    Application(int& argc, char** argv);
+};
 
+// What Application sets up once Qt has started; tests call it on QtTest's own application.
 void setUpApplication();
 
 } // namespace window

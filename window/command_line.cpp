@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -95,9 +97,37 @@ std::optional<CommandLineAnswer> answerTo(std::span<const std::string_view> argu
     return std::nullopt;
 }
 
+std::optional<CommandLineAnswer> refusalOfScaleFactor(std::string_view value) {
+    if (value.empty())
+        return std::nullopt;
+    // As Qt reads it: blanks around it, a sign, a point before the decimals.
+    std::string_view number = value;
+    number.remove_prefix(std::min(number.find_first_not_of(" \t\n\v\f\r"), number.size()));
+    number.remove_suffix(number.size() - (number.find_last_not_of(" \t\n\v\f\r") + 1));
+    if (number.starts_with('+'))
+        number.remove_prefix(1);
+    double factor = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), factor);
+    if (error == std::errc() && end == number.data() + number.size() && std::isfinite(factor) &&
+        factor >= smallestScaleFactor && factor <= largestScaleFactor)
+        return std::nullopt;
+    const auto written = [](double bound) { // as Qt reads it, with a point
+        std::array<char, 32> text{};
+        char* const last = text.data() + text.size();
+        return std::string(text.data(), std::to_chars(text.data(), last, bound).ptr);
+    };
+    return CommandLineAnswer{
+        2, "",
+        "facteurs : QT_SCALE_FACTOR vaut " + quoted(value) +
+            ", où Qt attend un facteur d'échelle de " + written(smallestScaleFactor) + " à " +
+            written(largestScaleFactor) + ", écrit avec un point, comme 1.5.\n"};
+}
+
 std::optional<int> answerCommandLine(int argc, const char* const argv[]) {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    const std::optional<CommandLineAnswer> answer = answerTo(arguments);
+    std::optional<CommandLineAnswer> answer = answerTo(arguments);
+    if (const char* const factor = std::getenv("QT_SCALE_FACTOR"); !answer && factor != nullptr)
+        answer = refusalOfScaleFactor(factor);
     if (!answer)
         return std::nullopt;
     std::fputs(answer->output.c_str(), stdout);

@@ -12,14 +12,13 @@
 
 #include <QEvent>
 
-#include <limits>
+#include <utility>
 
 namespace window {
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
-    , oneLine_(new OneLine(this))
     , announcer_(new accessibility::Announcer(this)) {
     ui->setupUi(this);
 #ifdef Q_OS_WIN
@@ -27,9 +26,9 @@ Form1::Form1(QWidget* parent)
     // maximise button. Linux's window managers already draw such a window so.
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 #endif
-    // OneLine cuts a long text, and says so; the box's own limit would cut it first, silently.
-    ui->Nb->setMaxLength(std::numeric_limits<int>::max());
-    ui->Nb->setValidator(oneLine_);
+    // Nb's validator cuts a long text as Qt checks it, before the text is Nb's; the change that
+    // Qt then makes of it, at once, takes the news.
+    connect(new OneLine(ui->Nb), &OneLine::textCut, this, [this] { nbTextCut_ = true; });
     new LogCaret(ui->Result); // the keyboard enters the log at its newest line
     colourErreur();
     connect(ui->Nb, &QLineEdit::textChanged, this, &Form1::onNbChanged);
@@ -44,12 +43,12 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 void Form1::onNbChanged() {
+    const bool cut = std::exchange(nbTextCut_, false);
     change::NbChanged changed;
     const auto error = runtime::dispatch([this, &changed] {
         desktop::PlainTextEditBox result(ui->Result);
         changed = change::NbChange(desktop::LineEditBox(ui->Nb), result);
     });
-    const bool cut = oneLine_->takeCut();
 
     std::string message; // beside Nb, and heard once: in the announcement
     std::string announcement;

@@ -19,8 +19,6 @@ class Announcer;
 
 namespace window {
 
-class OneLine;
-
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -36,8 +34,8 @@ private:
     void colourErreur();
 
     const std::unique_ptr<Ui::Form1> ui;
-    OneLine* const oneLine_;
     accessibility::Announcer* const announcer_;
+    bool nbTextCut_ = false; // Nb cut the text that came in: news for the change that follows
 };
 
 } // namespace window

@@ -1,19 +1,26 @@
 #pragma once
 
 // What the number box holds: one line of at most 32,767 characters, a line edit's usual limit.
-// Whatever brings text in, typing, a paste, a drop or an input method:
-//   - each line break becomes one space: CR LF, CR, LF, VT, FF, NEL (U+0085) and the line and
-//     paragraph separators (U+2028, U+2029), so that every change puts exactly one line in the
-//     log;
-//   - a longer text is cut at the limit, so that no paste can make the window lay out, and the
-//     log keep, a line of a million characters.
+// Whatever brings text in, typing, a paste, a drop, an input method or assistive technology:
+//   - each line break becomes one space: CR LF, CR, LF, VT, FF, NEL (U+0085), the line and
+//     paragraph separators (U+2028, U+2029), and the two noncharacters that Qt's text documents
+//     take for the beginning and the end of a frame (U+FDD0, U+FDD1), where they break a line
+//     as a paragraph separator does; so that every change puts exactly one line in the log;
+//   - a longer text is cut at the limit, never between the two halves of a character beyond the
+//     first 65,536, so that no paste can make the window lay out, and the log keep, a line of a
+//     million characters; and the box says so, for the change that follows (textCut()).
 // A text mended so cannot be undone in the box: the toolkit clears the box's history when a
 // validator rewrites its text.
+//
+// A long text is cut before the box takes it, too: the box holds at most takenAtOnce characters
+// as a paste, a drop or an input method's text goes in, so that neither it nor its history, nor
+// what it tells assistive technology, ever holds the 50 MB of a giant paste.
 
+#include <QClipboard>
 #include <QString>
 #include <QValidator>
 
-#include <utility>
+class QLineEdit;
 
 namespace window {
 
@@ -22,16 +29,32 @@ class OneLine final : public QValidator {
 
 public:
     static constexpr qsizetype maximumLength = 32767;
+    // Mending makes at most two characters one (CR LF), and the box holds at most maximumLength
+    // around the place a text goes in: of a longer text, what is left out lies beyond the limit
+    // once mended, and the box ends as it would have with the whole of it.
+    static constexpr qsizetype takenAtOnce = 3 * maximumLength + 1;
 
-    using QValidator::QValidator;
+    // Makes itself the box's validator and the guard of what comes into it.
+    explicit OneLine(QLineEdit* box);
 
     State validate(QString& text, int& position) const override;
 
-    // Whether a text has been cut since the last call.
-    bool takeCut() { return std::exchange(cut_, false); }
+    // Whether the box takes the character for a line break: it holds a space in its place.
+    static bool breaksALine(QChar c);
+
+signals:
+    // Emitted as validate() cuts a text: the change that Qt makes of it follows at once.
+    void textCut() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    mutable bool cut_ = false; // validate() is const; the cut is news for the change it makes
+    qsizetype room() const;
+    bool pasteLong(QClipboard::Mode mode) const;
+    void pasteFromTheContextMenu() const;
+
+    QLineEdit* const box_;
 };
 
 } // namespace window

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Usage: start_up_test.sh BUILD_FACTS
+# How the build's program starts on an X server (scripts/on_x_server.sh), where it has what it
+# needs but what the test takes away:
+#   - a platform that Qt has no plug-in for (-platform nonsense, QT_QPA_PLATFORM=nonsense): the
+#     program says so in French, then in Qt's own lines, which name the platform and the
+#     platforms there are, and ends with status 1;
+#   - the session bus (DBUS_SESSION_BUS_ADDRESS unset, no bus in the run-time folder): the
+#     program opens its window and ends as ever, and leaves no bus behind, no dbus-launch or
+#     dbus-daemon, and nothing in a HOME of its own.
+. "$(dirname "$0")/../scripts/libscript.sh"
+takes 1 1 "$@"
+# shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
+. "$1"
+program=$FACTEURS_PROGRAM
+make_scratch
+cannot_start="facteurs : Qt ne peut pas ouvrir de fenêtre sur la plateforme graphique demandée (option -platform ou variable QT_QPA_PLATFORM) ; Qt dit :"
+
+for asked in "-platform nonsense" "QT_QPA_PLATFORM=nonsense"; do
+    status=0
+    if [[ $asked == -* ]]; then
+        timeout 20 "$program" -platform nonsense 2>"$scratch/err" || status=$?
+    else
+        QT_QPA_PLATFORM=nonsense timeout 20 "$program" 2>"$scratch/err" || status=$?
+    fi
+    mapfile -t said <"$scratch/err"
+    if ((status != 1 || ${#said[@]} != 3)) || [[ ${said[0]} != "$cannot_start" ]] ||
+        [[ ${said[1]} != *'"nonsense"'* ]] ||
+        [[ ${said[2]} != "Available platform plugins are: "*xcb* ]]; then
+        fault "with $asked: status $status (1 expected), and on the standard error:"
+        cat "$scratch/err" >&2
+    else
+        echo "with $asked: status 1, and: ${said[1]}"
+    fi
+done
+
+# dbus-launch is what libdbus runs to launch a bus on X11: without it, none could be launched.
+command -v dbus-launch >/dev/null || fail "no dbus-launch (dbus-x11): scripts/setup.sh test installs it"
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
+mark=FACTEURS_WITHOUT_A_BUS
+window() { wmctrl -lp | awk -v pid="$1" '$3 == pid { print $1 }'; }
+# shellcheck disable=SC2317 # called through wait_for
+shown() { [[ -n $(window "$1") ]]; }
+started=$(date +%s%N)
+env -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
+    "$mark=1" QT_QPA_PLATFORM=xcb "$program" 2>"$scratch/err" &
+pid=$!
+wait_for 10 "without a session bus, the window did not show" shown "$pid" || exit 1
+echo "without a session bus, the window showed after $((($(date +%s%N) - started) / 1000000)) ms"
+wmctrl -i -c "$(window "$pid")"
+wait_for 5 "without a session bus, the program went on after its window closed" ended "$pid" ||
+    { kill -KILL "$pid" && exit 1; }
+wait "$pid" || fault "without a session bus, the program ended with status $?"
+# What libdbus launches leaves the program's process tree, and keeps its environment.
+while read -r environment; do
+    process=${environment#/proc/} && process=${process%/environ}
+    fault "without a session bus, left running: $(cat "/proc/$process/comm" 2>/dev/null)"
+    kill "$process" 2>/dev/null || true
+done < <(grep -lsz "^$mark=" /proc/[0-9]*/environ)
+if [[ -n $(ls -A "$scratch/home") ]]; then
+    fault "without a session bus, the program wrote in HOME:" && find "$scratch/home" >&2
+fi
+if [[ -s $scratch/err ]]; then
+    fault "without a session bus, on the standard error:" && cat "$scratch/err" >&2
+fi
+conclude
