@@ -24,9 +24,8 @@
 
 namespace Fonctions::detail {
 
-// The first prime whose square is above every Number: trial division stops at it, at the
-// latest, so a search that stops at the first prime whose square is above what is left needs
-// no other check for the table's end.
+// The first prime whose square is above every Number: trial division, which stops at the first
+// prime whose square is above what is left, stops at it at the latest, within the table.
 inline constexpr std::uint32_t sentinelPrime = 46349;
 
 // Sixteen 32-bit lanes: one AVX-512 register, two AVX2 ones.
