@@ -1,12 +1,16 @@
 // Decomposer against the literal trial division it replaces, on the slowest inputs of the
-// whole range and on a stream of consecutive numbers.
+// whole range and on a stream of consecutive numbers; the factors alone with each vector unit
+// this processor runs, on the same slowest inputs; and the primality test, which the search
+// with a vector unit must beat to do without it.
 
 #include "factorisation/notation.h"
+#include "factorisation/primality.h"
 #include "tests/literal_decomposer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,8 +55,24 @@ void worstCases(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(largestPrime)->Arg(squareOfAPrimeNearTheBound)->Arg(twoPrimesAcrossTheBound);
 }
 
+void FactorsWith(benchmark::State& state, Fonctions::detail::VectorUnit unit) {
+    const auto number = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Fonctions::detail::factorsOf(number, unit));
+}
+
+// A prime, which passes every base, and a composite number that the first base turns away.
+void IsPrime(benchmark::State& state) {
+    auto number = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(number);
+        benchmark::DoNotOptimize(Fonctions::detail::isPrime(number));
+    }
+}
+
 } // namespace
 
+BENCHMARK(IsPrime)->Arg(largestPrime)->Arg(twoPrimesAcrossTheBound);
 BENCHMARK(OneNumber<Fonctions::Decomposer>)->Apply(worstCases);
 BENCHMARK(OneNumber<literalDecomposer>)->Apply(worstCases);
 BENCHMARK(NumbersUpTo<Fonctions::Decomposer>)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
@@ -60,4 +80,15 @@ BENCHMARK(NumbersUpTo<literalDecomposer>)->Arg(1'000'000)->Unit(benchmark::kMill
 BENCHMARK(RandomNumbers<Fonctions::Decomposer>)->Unit(benchmark::kMillisecond);
 BENCHMARK(RandomNumbers<literalDecomposer>)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char* argv[]) {
+    for (const auto unit : Fonctions::detail::vectorUnitsHere())
+        benchmark::RegisterBenchmark(
+            ("FactorsWith/" + std::string(Fonctions::detail::nameOf(unit))).c_str(), FactorsWith,
+            unit)
+            ->Apply(worstCases);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

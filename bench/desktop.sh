@@ -12,19 +12,16 @@
 #   - bench/desktop_session: the CPU of a change against the log's length, with a full number
 #     box, idle with it, and the memory of a line of a session typed into.
 # --brief runs each once, shortly: it checks that they still run; the figures mean nothing.
-if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
-set -euo pipefail
-cd "$(dirname "$0")/.."
+. "$(dirname "$0")/../scripts/libscript.sh"
+cd "$checkout"
 runs=15 rest=12 idle=20 brief=()
-case ${1:-} in
-'') ;;
---brief) runs=1 rest=1 idle=1 brief=(--brief) ;;
--h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0 ;;
-*) echo "desktop.sh: unknown option '$1' (see $0 --help)" >&2 && exit 2 ;;
-esac
-[[ -n ${DISPLAY:-} ]] ||
-    { echo "desktop.sh: no X server; run it through scripts/on_x_server.sh" >&2 && exit 2; }
-command -v xcalc >/dev/null || { echo "skipped: no xcalc (scripts/setup.sh bench)" && exit 77; }
+if [[ ${1:-} == --brief ]]; then
+    runs=1 rest=1 idle=1 brief=(--brief)
+    shift
+fi
+takes 0 0 "$@"
+[[ -n ${DISPLAY:-} ]] || refuse "no X server; run it through scripts/on_x_server.sh"
+command -v xcalc >/dev/null || skip "no xcalc (scripts/setup.sh bench)"
 bin=build/bench
 facteurs=build/window/facteurs
 gnome="XDG_CURRENT_DESKTOP=GNOME"

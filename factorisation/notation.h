@@ -7,6 +7,7 @@
 
 #include "factorisation/factors.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,11 +20,20 @@ inline constexpr std::string_view arrow = " => ";
 // After each factor that a trial divisor found.
 inline constexpr std::string_view separator = " ; ";
 
-// Each append straight into text, with no string of its own on the way.
-void appendFactorList(std::string& text, const Factors& factors);
-void appendResultLine(std::string& text, std::string_view typed, const Factors& factors);
+// The digits of the largest factor, 2147483647.
+inline constexpr std::size_t mostFactorDigits = 10;
+
+// The longest factor list: each factor with the most digits and a separator.
+inline constexpr std::size_t longestFactorList =
+    Factors::most * (mostFactorDigits + separator.size());
+
+// Writes the factor list from first, which has room for longestFactorList characters, and
+// returns where it ends: straight into the text it belongs to, with no string on the way.
+char* writeFactorList(char* first, const Factors& factors);
 
 std::string factorList(const Factors& factors);
+
+// The line, in one string of its own size, the list written first where it costs no allocation.
 std::string resultLine(std::string_view typed, const Factors& factors);
 
 // The factor list of n, which is left holding 1 when the list ends with the separator, the

@@ -40,7 +40,7 @@ public:
     }
 
     // Each base to the same power. The chains of multiplications are independent, so the
-    // processor overlaps them: three powers cost little more than one.
+    // processor overlaps them: two powers cost little more than one.
     template <std::size_t count>
     constexpr std::array<std::uint32_t, count> power(std::array<std::uint32_t, count> bases,
                                                      std::uint32_t exponent) const {
@@ -65,23 +65,32 @@ private:
     std::uint32_t rSquared_;     // R^2 mod n
 };
 
-// For an odd n with 61 < n < 2^31.
+// Whether x, a^odd for n - 1 = odd 2^twos, says that n may be prime: a^(n-1) = 1 is reached
+// from -1, or from a^odd = 1, as it must be modulo a prime, where 1 has no other square root.
+constexpr bool strongProbablePrime(const Montgomery& modulo, std::uint32_t n, std::uint32_t x,
+                                   int twos) {
+    const std::uint32_t minusOne = n - modulo.one();
+    if (x == modulo.one() || x == minusOne)
+        return true;
+    for (int squarings = 1; squarings < twos; ++squarings) {
+        x = modulo.multiply(x, x);
+        if (x == minusOne)
+            return true;
+    }
+    return false;
+}
+
+// For an odd n with 61 < n < 2^31. Base 2 first, alone: it turns away nearly every composite
+// number, so that a composite costs one power, and a prime two, the last two bases overlapped.
 constexpr bool isPrime(std::uint32_t n) {
     const Montgomery modulo(n);
-    const std::uint32_t one = modulo.one();
-    const std::uint32_t minusOne = n - one;
     const int twos = std::countr_zero(n - 1);
     const std::uint32_t odd = (n - 1) >> twos;
-    for (std::uint32_t x :
-         modulo.power<3>({modulo.from(2), modulo.from(7), modulo.from(61)}, odd)) {
-        if (x == one || x == minusOne)
-            continue;
-        int squarings = 1;
-        for (; squarings < twos && x != minusOne; ++squarings)
-            x = modulo.multiply(x, x);
-        if (x != minusOne)
+    if (!strongProbablePrime(modulo, n, modulo.power<1>({modulo.from(2)}, odd)[0], twos))
+        return false;
+    for (const std::uint32_t x : modulo.power<2>({modulo.from(7), modulo.from(61)}, odd))
+        if (!strongProbablePrime(modulo, n, x, twos))
             return false;
-    }
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "factorisation/notation.h"
+#include "factorisation/odd_primes.h"
 #include "runtime/runtime_error.h"
 #include "tests/case_names.h"
 #include "tests/literal_decomposer.h"
@@ -81,21 +82,27 @@ INSTANTIATE_TEST_SUITE_P(Table, FactorsOfCases,
                                          Found{2 * 1073741789, {2}, 1073741789}),
                          caseNameOf(&Found::number));
 
-// The factor list must agree with the literal trial division, and Decomposer with it, list and
-// leftover alike.
-void expectAgreesWithLiteralLoop(std::int32_t number) {
-    std::int32_t expectedLeft = number;
-    const std::string expected = literalDecomposer(expectedLeft);
-    const std::string list = Fonctions::factorList(Fonctions::factorsOf(number));
-    std::int32_t left = number;
-    const std::string decomposed = Fonctions::Decomposer(left);
-    if (list != expected || decomposed != expected || left != expectedLeft)
-        ADD_FAILURE() << number << ": \"" << list << "\", Decomposer \"" << decomposed
-                      << "\" leaving " << left << ", expected \"" << expected << "\" leaving "
-                      << expectedLeft;
-}
+// Each vector unit that this processor runs tests the blocks of trial divisors its own way,
+// and each must give the factors of the literal trial division.
+class EveryVectorUnit : public testing::TestWithParam<Fonctions::detail::VectorUnit> {
+protected:
+    // The factor list must agree with the literal trial division, and Decomposer with it, list
+    // and leftover alike.
+    static void expectAgreesWithLiteralLoop(std::int32_t number) {
+        std::int32_t expectedLeft = number;
+        const std::string expected = literalDecomposer(expectedLeft);
+        const std::string list =
+            Fonctions::factorList(Fonctions::detail::factorsOf(number, GetParam()));
+        std::int32_t left = number;
+        const std::string decomposed = Fonctions::Decomposer(left);
+        if (list != expected || decomposed != expected || left != expectedLeft)
+            ADD_FAILURE() << number << ": \"" << list << "\", Decomposer \"" << decomposed
+                          << "\" leaving " << left << ", expected \"" << expected << "\" leaving "
+                          << expectedLeft;
+    }
+};
 
-TEST(FactorListTest, AgreesWithTheLiteralLoopUpToAMillion) {
+TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopUpToAMillion) {
     for (std::int32_t n = 0; n <= 1'000'000; ++n)
         expectAgreesWithLiteralLoop(n);
 }
@@ -113,7 +120,7 @@ std::vector<std::int32_t> primesAround(std::int32_t from, int count, bool above 
     return primes;
 }
 
-TEST(FactorListTest, AgreesWithTheLiteralLoopAtTheBound) {
+TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopAtTheBound) {
     // The largest bound is 46341: primes on either side of it, their squares and products.
     const auto primes = primesAround(46341, 12);
     for (const std::int64_t p : primes) {
@@ -131,7 +138,7 @@ TEST(FactorListTest, AgreesWithTheLiteralLoopAtTheBound) {
         expectAgreesWithLiteralLoop(p);
 }
 
-TEST(FactorListTest, AgreesWithTheLiteralLoopAcrossTheRange) {
+TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopAcrossTheRange) {
     std::mt19937 random(20261222);
     std::uniform_int_distribution<std::int32_t> anyNumber(0, 2147483647);
     for (int i = 0; i < 3000; ++i)
@@ -139,6 +146,41 @@ TEST(FactorListTest, AgreesWithTheLiteralLoopAcrossTheRange) {
     for (std::int32_t n = 2147483647; n > 2147483647 - 2000; --n)
         expectAgreesWithLiteralLoop(n);
 }
+
+// Where the divisors of one block stand on both sides of the square root: two primes of a
+// block, alone or times small ones, where the larger is left over or divided out; and a block's
+// last prime times the next block's first.
+TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopWithinABlock) {
+    const auto& blocks = Fonctions::detail::oddPrimeBlocks.primes;
+    for (std::size_t b = 0; b + 1 < blocks.size(); ++b) {
+        const auto& primes = blocks[b].prime;
+        for (const std::int64_t small : {1, 2, 3, 6, 9, 64}) {
+            for (std::size_t i = 0; i < primes.size(); i += 5)
+                for (std::size_t j = i; j < primes.size(); j += 3)
+                    if (const std::int64_t n = small * primes[i] * primes[j]; n <= 2147483647)
+                        expectAgreesWithLiteralLoop(static_cast<std::int32_t>(n));
+            if (const std::int64_t n = small * primes.back() * blocks[b + 1].prime.front();
+                n <= 2147483647)
+                expectAgreesWithLiteralLoop(static_cast<std::int32_t>(n));
+        }
+    }
+}
+
+// Odd composite numbers that pass the primality test's first bases, 2 and 7, and have no prime
+// factor among the first block's: where a unit tests primality, only the last base, 61, tells
+// that trial division must go on.
+TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopOnStrongPseudoprimes) {
+    for (const std::int64_t pseudoprime : {19328653, 36307981, 51302353, 60581401, 69885649,
+                                           79417801, 99115297, 116090081, 157405249})
+        for (std::int64_t times = 1; times * pseudoprime <= 2147483647; times *= 3)
+            expectAgreesWithLiteralLoop(static_cast<std::int32_t>(times * pseudoprime));
+}
+
+INSTANTIATE_TEST_SUITE_P(Here, EveryVectorUnit,
+                         testing::ValuesIn(Fonctions::detail::vectorUnitsHere()),
+                         [](const auto& info) {
+                             return std::string(Fonctions::detail::nameOf(info.param));
+                         });
 
 TEST(FactorListTest, ANegativeNumberRaisesTheRuntimeError) {
     for (std::int32_t n : {-1, -2, -5, -360, -2147483647 - 1}) {
@@ -150,9 +192,19 @@ TEST(FactorListTest, ANegativeNumberRaisesTheRuntimeError) {
 TEST(ResultLineTest, IsTheTextAsTypedTheArrowAndTheFactorList) {
     EXPECT_EQ(Fonctions::resultLine(" 15 kg", Fonctions::factorsOf(15)), " 15 kg => 3 ; 5");
     EXPECT_EQ(Fonctions::resultLine("", Fonctions::factorsOf(0)), " => ");
-    std::string text = "before\n";
-    Fonctions::appendResultLine(text, "360", Fonctions::factorsOf(360));
-    EXPECT_EQ(text, "before\n360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; ");
+}
+
+// The list goes exactly where it is told, and ends where it says, within its room.
+TEST(WriteFactorListTest, WritesTheListWhereToldAndSaysWhereItEnds) {
+    for (const std::int32_t n : {0, 15, 360, 1 << 30, 2147483647, 2147117569}) {
+        const std::string list = Fonctions::factorList(Fonctions::factorsOf(n));
+        std::string room(1 + Fonctions::longestFactorList + 1, '#');
+        const char* end = Fonctions::writeFactorList(room.data() + 1, Fonctions::factorsOf(n));
+        ASSERT_EQ(end - room.data(), static_cast<std::ptrdiff_t>(1 + list.size())) << n;
+        EXPECT_EQ(room.substr(1, list.size()), list) << n;
+        EXPECT_EQ(room.front(), '#') << n;
+        EXPECT_EQ(room.back(), '#') << n;
+    }
 }
 
 } // namespace
