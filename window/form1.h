@@ -4,7 +4,10 @@
 // out in form1.ui. Every change of Nb's text runs NbChange. Erreur, beside Nb, says why a
 // change put no line in the log, or that a text too long for Nb was cut, until the next change
 // that succeeds; it is red, as legible in a dark theme as in a light one. Each result, and each
-// such message, is also announced to assistive technology, without moving the focus.
+// such message, is also announced to assistive technology, without moving the focus. The two
+// boxes draw their text unshaped where its script does not need shaping (form1.ui): kerning is
+// cosmetic for the numbers they hold, and shaping a full box's text at each key and paint was
+// half the cost of a change (bench/README.md).
 
 #include <QWidget>
 
