@@ -84,25 +84,28 @@ INSTANTIATE_TEST_SUITE_P(Table, FactorsOfCases,
 
 // Each vector unit that this processor runs tests the blocks of trial divisors its own way,
 // and each must give the factors of the literal trial division.
-class EveryVectorUnit : public testing::TestWithParam<Fonctions::detail::VectorUnit> {
-protected:
-    // The factor list must agree with the literal trial division, and Decomposer with it, list
-    // and leftover alike.
-    static void expectAgreesWithLiteralLoop(std::int32_t number) {
-        std::int32_t expectedLeft = number;
-        const std::string expected = literalDecomposer(expectedLeft);
-        const std::string list =
-            Fonctions::factorList(Fonctions::detail::factorsOf(number, GetParam()));
-        std::int32_t left = number;
-        const std::string decomposed = Fonctions::Decomposer(left);
-        if (list != expected || decomposed != expected || left != expectedLeft)
-            ADD_FAILURE() << number << ": \"" << list << "\", Decomposer \"" << decomposed
-                          << "\" leaving " << left << ", expected \"" << expected << "\" leaving "
-                          << expectedLeft;
-    }
-};
+// The factor list of each vector unit this processor runs, the one factorsOf uses among them,
+// must agree with the literal trial division, computed once for all, and Decomposer with it,
+// list and leftover alike.
+void expectAgreesWithLiteralLoop(std::int32_t number) {
+    static const std::vector<Fonctions::detail::VectorUnit> units =
+        Fonctions::detail::vectorUnitsHere();
+    std::int32_t expectedLeft = number;
+    const std::string expected = literalDecomposer(expectedLeft);
+    for (const Fonctions::detail::VectorUnit unit : units)
+        if (const std::string list =
+                Fonctions::factorList(Fonctions::detail::factorsOf(number, unit));
+            list != expected)
+            ADD_FAILURE() << number << ", with " << Fonctions::detail::nameOf(unit) << ": \""
+                          << list << "\", expected \"" << expected << "\"";
+    std::int32_t left = number;
+    const std::string decomposed = Fonctions::Decomposer(left);
+    if (decomposed != expected || left != expectedLeft)
+        ADD_FAILURE() << number << ": Decomposer \"" << decomposed << "\" leaving " << left
+                      << ", expected \"" << expected << "\" leaving " << expectedLeft;
+}
 
-TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopUpToAMillion) {
+TEST(EveryVectorUnit, AgreesWithTheLiteralLoopUpToAMillion) {
     for (std::int32_t n = 0; n <= 1'000'000; ++n)
         expectAgreesWithLiteralLoop(n);
 }
@@ -120,7 +123,7 @@ std::vector<std::int32_t> primesAround(std::int32_t from, int count, bool above 
     return primes;
 }
 
-TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopAtTheBound) {
+TEST(EveryVectorUnit, AgreesWithTheLiteralLoopAtTheBound) {
     // The largest bound is 46341: primes on either side of it, their squares and products.
     const auto primes = primesAround(46341, 12);
     for (const std::int64_t p : primes) {
@@ -138,7 +141,7 @@ TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopAtTheBound) {
         expectAgreesWithLiteralLoop(p);
 }
 
-TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopAcrossTheRange) {
+TEST(EveryVectorUnit, AgreesWithTheLiteralLoopAcrossTheRange) {
     std::mt19937 random(20261222);
     std::uniform_int_distribution<std::int32_t> anyNumber(0, 2147483647);
     for (int i = 0; i < 3000; ++i)
@@ -150,7 +153,7 @@ TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopAcrossTheRange) {
 // Where the divisors of one block stand on both sides of the square root: two primes of a
 // block, alone or times small ones, where the larger is left over or divided out; and a block's
 // last prime times the next block's first.
-TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopWithinABlock) {
+TEST(EveryVectorUnit, AgreesWithTheLiteralLoopWithinABlock) {
     const auto& blocks = Fonctions::detail::oddPrimeBlocks.primes;
     for (std::size_t b = 0; b + 1 < blocks.size(); ++b) {
         const auto& primes = blocks[b].prime;
@@ -169,18 +172,12 @@ TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopWithinABlock) {
 // Odd composite numbers that pass the primality test's first bases, 2 and 7, and have no prime
 // factor among the first block's: where a unit tests primality, only the last base, 61, tells
 // that trial division must go on.
-TEST_P(EveryVectorUnit, AgreesWithTheLiteralLoopOnStrongPseudoprimes) {
+TEST(EveryVectorUnit, AgreesWithTheLiteralLoopOnStrongPseudoprimes) {
     for (const std::int64_t pseudoprime : {19328653, 36307981, 51302353, 60581401, 69885649,
                                            79417801, 99115297, 116090081, 157405249})
         for (std::int64_t times = 1; times * pseudoprime <= 2147483647; times *= 3)
             expectAgreesWithLiteralLoop(static_cast<std::int32_t>(times * pseudoprime));
 }
-
-INSTANTIATE_TEST_SUITE_P(Here, EveryVectorUnit,
-                         testing::ValuesIn(Fonctions::detail::vectorUnitsHere()),
-                         [](const auto& info) {
-                             return std::string(Fonctions::detail::nameOf(info.param));
-                         });
 
 TEST(FactorListTest, ANegativeNumberRaisesTheRuntimeError) {
     for (std::int32_t n : {-1, -2, -5, -360, -2147483647 - 1}) {

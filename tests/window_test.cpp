@@ -513,8 +513,9 @@ void WindowTest::aCaretAtRestStaysShownUntilTheNextKeyOrClick() {
     const Drawn& shown = first.ink > second.ink ? first : second;
     QCOMPARE(hints->cursorFlashTime(), desktops);
 
+    // Steady for longer than half the desktop's blink, when a blinking caret would have gone.
     QTRY_COMPARE_WITH_TIMEOUT(hints->cursorFlashTime(), 0, desktops * 3);
-    QDeadlineTimer steady(desktops * 5 / 4);
+    QDeadlineTimer steady(desktops * 3 / 4);
     while (!steady.hasExpired()) {
         QCOMPARE(drawn(target).image, shown.image);
         QTest::qWait(50);
