@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Usage: scripts/source_package.sh
+# Makes the Debian source package of this checkout in build-package/, as Debian has one: the
+# upstream tarball, facteurs_VERSION.orig.tar.gz, made from the tree by git archive without
+# debian/, then dpkg-source -b with debian/, which adds facteurs_VERSION-N.debian.tar.xz and
+# the .dsc. The tree is that of the files git tracks, as they stand: committed or not (git
+# stash create), but a file that git does not track is left out. Prints the .dsc's path.
+if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if (($# > 0)); then
+    [[ $1 == -h || $1 == --help ]] && sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0
+    echo "source_package.sh: unknown argument '$1'; it takes none (see $0 --help)" >&2
+    exit 2
+fi
+scripts/setup.sh package >&2
+tree=$(git stash create)
+tree=${tree:-HEAD}
+version=$(dpkg-parsechangelog -SVersion)
+upstream=${version%-*}
+out=build-package
+rm -rf "$out"
+mkdir "$out"
+git archive --format=tar.gz --prefix="facteurs-$upstream/" -o "$out/facteurs_$upstream.orig.tar.gz" \
+    "$tree" -- . ':(exclude)debian'
+tar -C "$out" -xzf "$out/facteurs_$upstream.orig.tar.gz"
+git archive --format=tar "$tree" debian | tar -C "$out/facteurs-$upstream" -x
+(cd "$out" && dpkg-source --build "facteurs-$upstream" >/dev/null && rm -rf "facteurs-$upstream")
+echo "$out/facteurs_$version.dsc"
