@@ -8,8 +8,12 @@
 #   test           every test: headless, on an X server     ./test.sh
 #                  and on a Wayland compositor
 #   fuzz           libFuzzer and the sanitizers' run-time   tests/fuzz/run.sh
-#   package        the Debian package                       scripts/package.sh
-#   package-check  its check                                scripts/check_package.sh
+#   package        the Debian package, and its source       scripts/package.sh,
+#                                                           scripts/source_package.sh
+#   package-check  its check: lintian, blhc, autopkgtest    scripts/check_package.sh,
+#                                                           scripts/pristine_build.sh
+#   foreign        another architecture's Debian, under     scripts/on_pristine_debian.sh --arch
+#                  qemu
 #   bench          the comparisons of bench/run.sh
 #   screen-reader  Orca and a speech server                 scripts/screen_reader.sh
 #   pristine       a Debian made with debootstrap           scripts/pristine_install.sh,
@@ -56,10 +60,16 @@ fuzz=(
     llvm                                  #   and llvm-symbolizer, for their stack traces
 )
 package=(
-    dpkg-dev file                         # the package's dependencies, read from its program
+    dpkg-dev debhelper                    # the source package, and the package built from it
+    git                                   #   out of the tree that git tracks
 )
 package_check=(
     lintian                               # Debian's own check of a package
+    blhc                                  #   and of the hardening flags in its build's log
+    autopkgtest                           # the tests of the installed package
+)
+foreign=(
+    qemu-user-static binfmt-support       # another architecture's programs, run under qemu
 )
 bench=(
     "hyperfine|"                          # timing against other factoring tools
@@ -90,7 +100,8 @@ windows=(
     nsis zip unzip                        # the installer and the portable zip, checked
 )
 }
-groups="build run test fuzz package package-check bench screen-reader pristine wayland-look windows"
+groups="build run test fuzz package package-check foreign bench screen-reader pristine"
+groups+=" wayland-look windows"
 
 if [[ ${1:-} == -h || ${1:-} == --help ]]; then
     sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" # the comment above

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Usage: scripts/source_package.sh
-# Makes the Debian source package of this checkout in build-package/, as Debian has one: the
+# Usage: scripts/source_package.sh [FOLDER]
+# Makes the Debian source package of this checkout in FOLDER (build-package/source/ unless
+# given), which it empties first, as Debian has one: the
 # upstream tarball, facteurs_VERSION.orig.tar.gz, made from the tree by git archive without
 # debian/, then dpkg-source -b with debian/, which adds facteurs_VERSION-N.debian.tar.xz and
 # the .dsc. The tree is that of the files git tracks, as they stand: committed or not (git
@@ -8,19 +9,19 @@
 if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if (($# > 0)); then
-    [[ $1 == -h || $1 == --help ]] && sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0
-    echo "source_package.sh: unknown argument '$1'; it takes none (see $0 --help)" >&2
-    exit 2
-fi
+case ${1:-} in
+-h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" && exit 0 ;;
+-*) echo "source_package.sh: unknown option '$1'; it takes a folder (see $0 --help)" >&2 && exit 2 ;;
+esac
+(($# <= 1)) || { echo "source_package.sh: takes one folder at most (see $0 --help)" >&2 && exit 2; }
+out=${1:-build-package/source}
 scripts/setup.sh package >&2
 tree=$(git stash create)
 tree=${tree:-HEAD}
 version=$(dpkg-parsechangelog -SVersion)
 upstream=${version%-*}
-out=build-package
 rm -rf "$out"
-mkdir "$out"
+mkdir -p "$out"
 git archive --format=tar.gz --prefix="facteurs-$upstream/" -o "$out/facteurs_$upstream.orig.tar.gz" \
     "$tree" -- . ':(exclude)debian'
 tar -C "$out" -xzf "$out/facteurs_$upstream.orig.tar.gz"
