@@ -42,7 +42,7 @@ in_pristine() {
     build=$(mktemp -d /tmp/facteurs-build.XXXXXX)
     chmod 755 "$build"
     cp "$out"/source/* "$build/"
-    (cd "$build" && dpkg-source --extract "$name.dsc" facteurs >/dev/null)
+    (cd "$build" && dpkg-source --extract "$name.dsc" facteurs >/dev/null 2>&1)
     local profiles=() options=()
     if $nocheck; then
         profiles=(-Pnocheck)
