@@ -12,6 +12,7 @@
 #                                                           scripts/source_package.sh
 #   package-check  its check: lintian, blhc, autopkgtest    scripts/check_package.sh,
 #                                                           scripts/pristine_build.sh
+#   reproducible   two builds of it compared                scripts/reproducible_check.sh
 #   foreign        another architecture's Debian, under     scripts/on_pristine_debian.sh --arch
 #                  qemu
 #   bench          the comparisons of bench/run.sh
@@ -68,6 +69,9 @@ package_check=(
     blhc                                  #   and of the hardening flags in its build's log
     autopkgtest                           # the tests of the installed package
 )
+reproducible=(
+    diffoscope-minimal                    # how two builds of the package differ, if they do
+)
 foreign=(
     qemu-user-static binfmt-support       # another architecture's programs, run under qemu
 )
@@ -100,8 +104,8 @@ windows=(
     nsis zip unzip                        # the installer and the portable zip, checked
 )
 }
-groups="build run test fuzz package package-check foreign bench screen-reader pristine"
-groups+=" wayland-look windows"
+groups="build run test fuzz package package-check reproducible foreign bench screen-reader"
+groups+=" pristine wayland-look windows"
 
 if [[ ${1:-} == -h || ${1:-} == --help ]]; then
     sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" # the comment above
