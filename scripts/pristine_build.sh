@@ -49,6 +49,8 @@ in_pristine() {
         options=(DEB_BUILD_OPTIONS=nocheck)
     fi
     step "the build dependencies: apt-get build-dep ${profiles[*]} $name.dsc"
+    # What build-dep installs it marks as asked for: those are the build's, to remove later.
+    apt-mark showmanual | sort >"$build.before"
     apt_get build-dep "${profiles[@]}" "$build/$name.dsc"
     echo "The system holds $(count) packages."
     step "dpkg-buildpackage, without network, in $build/facteurs"
@@ -65,7 +67,7 @@ in_pristine() {
     compgen -G "$build/*.ddeb" >/dev/null && cp "$build"/*.ddeb "$out/"
 
     step "the build dependencies removed"
-    apt_get purge "builddeps:facteurs"
+    comm -13 "$build.before" <(apt-mark showmanual | sort) | xargs -r apt-mark auto >/dev/null
     apt_get autoremove --purge
     echo "The system holds $(count) packages."
     scripts/setup.sh package-check
