@@ -68,8 +68,8 @@ if [[ -f $changes ]]; then
     # As an ordinary user where this is root, as lintian asks.
     as_user=()
     [[ $(id -u) -ne 0 ]] || as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp)
-    "${as_user[@]}" lintian --pedantic --display-info --fail-on error,warning,pedantic "$changes" ||
-        fail "lintian found errors, warnings or pedantic tags"
+    (cd / && "${as_user[@]}" lintian --pedantic --display-info --fail-on error,warning,pedantic \
+        "$(realpath "$changes")") || fail "lintian found errors, warnings or pedantic tags"
 else
     fail "has no $changes beside it, for lintian"
 fi

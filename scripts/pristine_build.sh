@@ -73,10 +73,10 @@ in_pristine() {
     scripts/setup.sh package-check
     local failed=0
     step "lintian --pedantic --display-info"
-    # As an ordinary user, as lintian asks.
-    setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp \
+    # As an ordinary user, as lintian asks, from a folder that user may enter.
+    (cd / && setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp \
         lintian --pedantic --display-info --fail-on error,warning,pedantic \
-        "$out/${name}_$arch.changes" | tee "$out/lintian.txt" || failed=1
+        "$out/${name}_$arch.changes") | tee "$out/lintian.txt" || failed=1
     step "blhc"
     # --bindnow as hardening=+all asks; PIE is the compiler's default here, on the command
     # line or not (blhc's --all would insist on -fPIE there).
@@ -85,7 +85,7 @@ in_pristine() {
     rm -rf "$out/autopkgtest"
     autopkgtest --output-dir "$out/autopkgtest" "$out/${name}_$arch.changes" -- null \
         >"$out/autopkgtest.log" 2>&1 || failed=1
-    sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$out/autopkgtest.log"
+    grep -E '^[[:alnum:]-]+ +(PASS|FAIL|SKIP|FLAKY)' "$out/autopkgtest.log" || true
     return "$failed"
 }
 
