@@ -65,11 +65,8 @@ done
 changes=${package%.deb}.changes
 build_log=${package%.deb}.build
 if [[ -f $changes ]]; then
-    # As an ordinary user where this is root, as lintian asks.
-    as_user=()
-    [[ $(id -u) -ne 0 ]] || as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp)
-    (cd / && "${as_user[@]}" lintian --pedantic --display-info --fail-on error,warning,pedantic \
-        "$(realpath "$changes")") || fail "lintian found errors, warnings or pedantic tags"
+    lintian --pedantic --display-info --fail-on error,warning,pedantic "$changes" ||
+        fail "lintian found errors, warnings or pedantic tags"
 else
     fail "has no $changes beside it, for lintian"
 fi
