@@ -81,7 +81,7 @@ Announcer::Announcer(QWidget* window)
     QAccessible::registerAccessibleInterface(new MessageAccessible(text, this));
 #endif
     pause_.setSingleShot(true);
-    pause_.setInterval(pause);
+    pause_.setInterval(usualPause);
     connect(&pause_, &QTimer::timeout, this, &Announcer::speak);
 }
 

@@ -19,11 +19,14 @@ class Announcer final : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds pause{300};
+    // How long the typing pauses before the last message is spoken: time enough for a person's
+    // next key, short enough that the result follows the typing.
+    static constexpr std::chrono::milliseconds usualPause{300};
 
     // The announcements belong to the window: assistive technology finds them under it.
     explicit Announcer(QWidget* window);
 
+    void setPause(std::chrono::milliseconds pause) { pause_.setInterval(pause); }
     void announce(const QString& message);
     // The last message spoken.
     QString message() const { return message_; }

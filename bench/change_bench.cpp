@@ -14,10 +14,11 @@ void OneChange(benchmark::State& state) {
     QLineEdit* const nb = window.nb();
     QPlainTextEdit* const result = window.result();
 
+    // So many lines above the heading the box starts with.
     QString log;
     for (auto line = state.range(0); line > 0; --line)
         log += QStringLiteral("2147483646 => 2 ; 3 ; 3 ; 7 ; 11 ; 31 ; 151 ; 331 ; \n");
-    result->setPlainText(log + QStringLiteral("Resultats :\n"));
+    result->setPlainText(log + result->toPlainText());
     nb->setFocus();
     QTest::keyClick(nb, Qt::Key_End);
     QApplication::processEvents();

@@ -1,7 +1,7 @@
 // Decomposer against the literal trial division it replaces, on the slowest inputs of the
 // whole range and on a stream of consecutive numbers.
 
-#include "factorisation/fonctions.h"
+#include "factorisation/notation.h"
 #include "tests/literal_decomposer.h"
 
 #include <benchmark/benchmark.h>

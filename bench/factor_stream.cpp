@@ -3,7 +3,7 @@
 // streams with other factoring tools. Lines that hold no number from 0 to 2147483647 are
 // skipped. Not part of the program.
 
-#include "factorisation/fonctions.h"
+#include "factorisation/notation.h"
 #include "runtime/conversions.h"
 
 #include <charconv>
@@ -32,7 +32,7 @@ int main() {
         const char* end = std::from_chars(line, input.data() + input.size(), number).ptr;
         if (number >= 0) {
             runtime::appendNumberText(output, number);
-            output += " => ";
+            output += Fonctions::arrow;
             output += Fonctions::Decomposer(number);
             output += '\n';
         }

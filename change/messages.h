@@ -15,7 +15,7 @@
 // number: not the text as typed, whose blanks, units, fraction or length ("1 000 000",
 // "15 kg", "2,5", a cut text) say nothing of the product, or something false ("2,5 égale 3").
 
-#include "factorisation/fonctions.h"
+#include "factorisation/factors.h"
 #include "runtime/runtime_error.h"
 
 #include <cstddef>

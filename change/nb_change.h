@@ -4,22 +4,20 @@
 // the number's prime factors, and put "<text as typed> => <factor list>" at the top of the
 // results box. A run-time error abandons it before the results box is touched.
 
-#include "factorisation/fonctions.h"
-#include "runtime/text_box.h"
+#include "factorisation/factors.h"
+#include "runtime/text_boxes.h"
 
 #include <cstdint>
-#include <string>
 
 namespace change {
 
-// What a change did: the line it put at the top of Result, the number it read from Nb's text
-// and that number's factors, which the line lists.
+// What a change did: the number it read from Nb's text, and that number's factors, which the
+// line it put at the top of Result lists.
 struct NbChanged {
-    std::string line;
     std::int32_t number = 0;
     Fonctions::Factors factors;
 };
 
-NbChanged NbChange(const runtime::TextBox& Nb, runtime::LogTextBox& Result);
+NbChanged NbChange(const runtime::TextBox& Nb, runtime::LogBox& Result);
 
 } // namespace change

@@ -11,18 +11,7 @@ std::string LineEditBox::text() const {
     return box_->text().toStdString();
 }
 
-std::string PlainTextEditBox::text() const {
-    // toRawText, unlike toPlainText, keeps no-break spaces as they were typed.
-    QString text = box_->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"))
-        .replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-    return text.toStdString();
-}
-
-void PlainTextEditBox::insertAtStart(std::string_view front) {
-    // A document breaks its lines with '\n' going in and with separator characters inside.
-    const QString lines = QString::fromUtf8(front.data(), static_cast<qsizetype>(front.size()))
-                              .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+void PlainTextEditBox::prependLine(std::string_view line) {
     QTextDocument* const document = box_->document();
     const bool undoable = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
@@ -31,7 +20,8 @@ void PlainTextEditBox::insertAtStart(std::string_view front) {
     // passed the top, and kept so: ten times the memory of the text.
     QTextCursor cursor(document);
     cursor.beginEditBlock();
-    cursor.insertText(lines);
+    // The '\n' ends the line: the cursor makes it the break between two blocks.
+    cursor.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) + u'\n');
     cursor.endEditBlock();
     document->setUndoRedoEnabled(undoable);
 }

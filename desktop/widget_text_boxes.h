@@ -1,10 +1,10 @@
 #pragma once
 
 // Qt's editing widgets seen as the program's text boxes. The widgets own their text; these
-// views only translate it: UTF-8 on the program's side, and CR LF between the lines of a
-// multi-line box whatever the document keeps inside.
+// views only translate it: UTF-8 on the program's side, and the document's own blocks for the
+// lines of the log.
 
-#include "runtime/text_box.h"
+#include "runtime/text_boxes.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,16 +22,16 @@ private:
     const QLineEdit* box_;
 };
 
-class PlainTextEditBox final : public runtime::LogTextBox {
+class PlainTextEditBox final : public runtime::LogBox {
 public:
     explicit PlainTextEditBox(QPlainTextEdit* box)
         : box_(box) {}
 
-    std::string text() const override;
-    // Goes in through a cursor of its own, so the cost is the new text's. It leaves no step in
-    // the undo history: the program's insertions cannot pile up in memory, and an undo in the box
-    // never takes a result away (the history of the user's own edits ends there).
-    void insertAtStart(std::string_view front) override;
+    // Goes in as one block of the document through a cursor of its own, so the cost is the
+    // line's. It leaves no step in the undo history: the program's insertions cannot pile up in
+    // memory, and an undo in the box never takes a result away (the history of the user's own
+    // edits ends there).
+    void prependLine(std::string_view line) override;
 
 private:
     QPlainTextEdit* box_;

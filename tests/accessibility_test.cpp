@@ -16,6 +16,11 @@
 
 namespace {
 
+// How a number's result is said, as messages_test.cpp pins it.
+QString resultSaid(std::int32_t number) {
+    return QString::fromStdString(change::spokenResult(number, Fonctions::factorsOf(number)));
+}
+
 // A text's characters as AT-SPI counts them: code points.
 QList<uint> characters(const QString& text) {
     return text.toUcs4();
@@ -64,10 +69,6 @@ private:
     QAccessibleInterface* nbInterface() const {
         return QAccessible::queryAccessibleInterface(driver->nb());
     }
-    // Waits out the announcer's pause, and a little more.
-    static void pause() {
-        QTest::qWait(static_cast<int>(accessibility::Announcer::pause.count()) * 2);
-    }
     // What was announced since the last call.
     QStringList announcements() {
         QStringList messages;
@@ -76,6 +77,22 @@ private:
         announced->clear();
         return messages;
     }
+    // Waits for the announcement that the changes so far make once the typing pauses.
+    QStringList heard() {
+        if (announced->isEmpty())
+            (void)announced->wait(5000);
+        return announcements();
+    }
+    // What is announced once the typing has paused, where nothing should be: the one wait for
+    // time, since it is the absence of an event that is waited for.
+    QStringList heardAfterThePause() {
+        QTest::qWait(static_cast<int>(pause.count()) * 4);
+        return announcements();
+    }
+
+    // Shorter than a person's, so that the tests do not wait for it; long enough that each
+    // test's keys, sent at once, come within it.
+    static constexpr std::chrono::milliseconds pause{50};
 
     std::unique_ptr<Form1Driver> driver;
     std::unique_ptr<QSignalSpy> announced;
@@ -97,10 +114,9 @@ void AccessibilityTest::initTestCase() {
 void AccessibilityTest::init() {
     driver = std::make_unique<Form1Driver>();
     QVERIFY2(driver->isActive(), qPrintable(QGuiApplication::platformName()));
-    announced = std::make_unique<QSignalSpy>(driver->window->findChild<accessibility::Announcer*>(),
-                                             &accessibility::Announcer::spoken);
-    pause();
-    announced->clear();
+    auto* const announcer = driver->window->findChild<accessibility::Announcer*>();
+    announcer->setPause(pause);
+    announced = std::make_unique<QSignalSpy>(announcer, &accessibility::Announcer::spoken);
 }
 
 void AccessibilityTest::cleanup() {
@@ -111,22 +127,21 @@ void AccessibilityTest::cleanup() {
 void AccessibilityTest::eachChangeIsAnnouncedOnceTheTypingPauses() {
     QTest::keyClick(driver->nb(), Qt::Key_End);
     QTest::keyClicks(driver->nb(), "7");
-    QCOMPARE(announcements(), QStringList());
-    pause();
-    QCOMPARE(announcements(), QStringList{"157 est un nombre premier"});
+    QCOMPARE(announcements(), QStringList()); // not before the pause
+    QCOMPARE(heard(), QStringList{resultSaid(157)});
 
     QTest::keyClicks(driver->nb(), "00"); // faster than the pause: only the last is heard
-    pause();
-    QCOMPARE(announcements(), QStringList{"15700 égale 2 fois 2 fois 5 fois 5 fois 157"});
+    QCOMPARE(heard(), QStringList{resultSaid(15700)});
+    QCOMPARE(heardAfterThePause(), QStringList());
 }
 
 void AccessibilityTest::aRefusedNumberIsAnnouncedWithItsReason() {
     QTest::keyClick(driver->nb(), Qt::Key_Home);
     QTest::keyClick(driver->nb(), Qt::Key_Minus);
-    pause();
+    const QStringList announced = heard();
     const QString reason = QString::fromStdString(
         std::string(change::refusal(runtime::RuntimeError::Kind::NegativeArgument)));
-    QCOMPARE(announcements(), QStringList{reason});
+    QCOMPARE(announced, QStringList{reason});
     QCOMPARE(driver->erreur()->text(), reason);
     // Heard once, in the announcement: a description that changed would be read out too.
     QCOMPARE(nbInterface()->text(QAccessible::Description), QString());
@@ -134,18 +149,17 @@ void AccessibilityTest::aRefusedNumberIsAnnouncedWithItsReason() {
 
 void AccessibilityTest::aCutTextIsAnnouncedWithItsFactors() {
     driver->pasteIntoNb(QStringLiteral("12") + QString(40'000, QLatin1Char(' ')));
-    pause();
-    const std::string expected = change::spokenAfter(
-        change::textCut(window::OneLine::maximumLength), "12 égale 2 fois 2 fois 3");
-    QCOMPARE(announcements(), QStringList{QString::fromStdString(expected)});
+    const std::string expected =
+        change::spokenAfter(change::textCut(window::OneLine::maximumLength),
+                            change::spokenResult(12, Fonctions::factorsOf(12)));
+    QCOMPARE(heard(), QStringList{QString::fromStdString(expected)});
 }
 
 void AccessibilityTest::theWindowIsAWindowNamedByItsCaption() {
     QAccessibleInterface* const window =
         QAccessible::queryAccessibleInterface(driver->window.get());
     QCOMPARE(window->role(), QAccessible::Window);
-    QCOMPARE(window->text(QAccessible::Name),
-             QStringLiteral("Décomposition en produits de facteurs premiers"));
+    QCOMPARE(window->text(QAccessible::Name), driver->window->windowTitle());
     QCOMPARE(nbInterface()->parent()->object(), driver->window.get());
 }
 
@@ -227,10 +241,9 @@ void AccessibilityTest::nbCanBeEditedThroughItsInterface() {
     QCOMPARE(driver->nb()->text(), QStringLiteral("2 50"));
     box->deleteText(1, 2);
     QCOMPARE(driver->nb()->text(), QStringLiteral("250"));
-    QCOMPARE(driver->results(), QStringLiteral("250 => 2 ; 5 ; 5 ; 5 ; \r\n"
-                                               "2 50 => 2 ; 5 ; 5 ; 5 ; \r\n"
-                                               "150 => 2 ; 3 ; 5 ; 5 ; \r\n"
-                                               "Resultats :\r\n"));
+    QCOMPARE(driver->results(),
+             Form1Driver::logOf({"250 => 2 ; 5 ; 5 ; 5 ; ", "2 50 => 2 ; 5 ; 5 ; 5 ; ",
+                                 "150 => 2 ; 3 ; 5 ; 5 ; "}));
 }
 
 void AccessibilityTest::theContextMenusKeepQtsInterfaces_data() {
@@ -336,7 +349,7 @@ void AccessibilityTest::anOffsetOutOfRangeNeverWipesTheText() {
     driver->pasteIntoNb(QStringLiteral("123"));
     edit(nbInterface()->editableTextInterface(), kind, start, end, QStringLiteral("9"));
     QCOMPARE(driver->nb()->text(), expected);
-    QVERIFY(driver->results().startsWith(expected + QStringLiteral(" => ")));
+    QVERIFY(driver->results().first().startsWith(expected + QStringLiteral(" => ")));
 }
 
 void AccessibilityTest::anEditThatChangesNothingIsNoChange_data() {
@@ -357,16 +370,13 @@ void AccessibilityTest::anEditThatChangesNothingIsNoChange() {
     QFETCH(int, start);
     QFETCH(int, end);
     QFETCH(QString, text);
-    driver->pasteIntoNb(QStringLiteral("15"));
-    pause();
-    announcements(); // forgets what the paste announced
-    const QString log = driver->results();
+    QCOMPARE(driver->nb()->text(), QStringLiteral("15"));
+    const QStringList log = driver->results();
     edit(nbInterface()->editableTextInterface(), kind, start, end, text);
-    pause();
     QCOMPARE(driver->nb()->text(), QStringLiteral("15"));
     QCOMPARE(driver->nb()->cursorPosition(), 2);
     QCOMPARE(driver->results(), log);
-    QCOMPARE(announcements(), QStringList());
+    QCOMPARE(heardAfterThePause(), QStringList());
 }
 
 // "15 😀 kg" is seven characters to a screen reader, the emoji one of them, though it takes
@@ -426,8 +436,8 @@ void AccessibilityTest::noEditSplitsACharacter() {
     driver->pasteIntoNb(text);
     edit(nbInterface()->editableTextInterface(), kind, start, end, inserted);
     QCOMPARE(driver->nb()->text(), expected);
-    QVERIFY2(driver->results().startsWith(expected + QStringLiteral(" => ")),
-             qPrintable(driver->results()));
+    QVERIFY2(driver->results().first().startsWith(expected + QStringLiteral(" => ")),
+             qPrintable(driver->results().first()));
 }
 
 void AccessibilityTest::nbPlacesEachCharacterWhereItIsDrawn_data() {

@@ -1,4 +1,3 @@
-#include "case_names.h"
 #include "window/command_line.h"
 
 #include <gtest/gtest.h>
@@ -17,33 +16,44 @@ std::optional<CommandLineAnswer> answer(const Arguments& arguments) {
     return answerTo(arguments);
 }
 
-std::string nameOf(const Arguments& arguments) {
-    std::string joined;
-    for (const std::string_view argument : arguments)
-        joined += std::string(argument) + ' ';
-    return caseName(joined);
+// Each row of a table is named for what it shows, as a test's name is.
+template <typename Row> std::string rowName(const testing::TestParamInfo<Row>& info) {
+    return std::string(info.param.name);
 }
+
+struct LeftToTheToolkit {
+    std::string_view name;
+    Arguments arguments;
+};
 
 // Arguments that the program leaves to the toolkit, and then opens its window.
-class ForTheToolkit : public testing::TestWithParam<Arguments> {};
+class ForTheToolkit : public testing::TestWithParam<LeftToTheToolkit> {};
 
 TEST_P(ForTheToolkit, GetNoAnswer) {
-    EXPECT_FALSE(answer(GetParam()));
+    EXPECT_FALSE(answer(GetParam().arguments));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommandLine, ForTheToolkit,
-    testing::Values(Arguments{}, Arguments{"-platform", "xcb"}, Arguments{"--platform", "wayland"},
-                    Arguments{"-style", "fusion"}, Arguments{"-style=fusion"},
-                    Arguments{"--stylesheet=a b.qss"}, Arguments{"-reverse", "-widgetcount"},
-                    Arguments{"-display", ":1", "-name", "essai", "-nograb"},
-                    Arguments{"-qwindowgeometry", "400x300+0+0", "-qwindowtitle", "Essai"},
-                    // A value is the option's, whatever it looks like.
-                    Arguments{"-qwindowtitle", "--help"}, Arguments{"-style", "--inconnue"},
-                    Arguments{"--"}),
-    [](const auto& info) { return nameOf(info.param); });
+const LeftToTheToolkit leftToTheToolkit[] = {
+    {"none", {}},
+    {"platform", {"-platform", "xcb"}},
+    {"platform_with_two_dashes", {"--platform", "wayland"}},
+    {"style", {"-style", "fusion"}},
+    {"style_with_equals", {"-style=fusion"}},
+    {"stylesheet_with_a_blank", {"--stylesheet=a b.qss"}},
+    {"two_without_values", {"-reverse", "-widgetcount"}},
+    {"three_of_X11", {"-display", ":1", "-name", "essai", "-nograb"}},
+    {"geometry_and_title", {"-qwindowgeometry", "400x300+0+0", "-qwindowtitle", "Essai"}},
+    // A value is the option's, whatever it looks like.
+    {"a_value_like_help", {"-qwindowtitle", "--help"}},
+    {"a_value_like_an_option", {"-style", "--inconnue"}},
+    {"the_end_of_options", {"--"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, ForTheToolkit, testing::ValuesIn(leftToTheToolkit),
+                         rowName<LeftToTheToolkit>);
 
 struct Answered {
+    std::string_view name;
     Arguments arguments;
     std::string_view output; // the start of it
 };
@@ -61,17 +71,18 @@ TEST_P(Answers, GoToTheStandardOutputAndSucceed) {
 
 const std::string version = "facteurs " FACTEURS_VERSION "\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    CommandLine, Answers,
-    testing::Values(Answered{{"--help"}, "Utilisation : facteurs [OPTION]...\n"},
-                    Answered{{"-h"}, "Utilisation : facteurs [OPTION]...\n"},
-                    Answered{{"--version"}, version}, Answered{{"-v"}, version},
-                    // After Qt's options, and read in order: the first that calls for an
-                    // answer has it.
-                    Answered{{"-platform", "xcb", "--version"}, version},
-                    Answered{{"--help", "--inconnue"}, "Utilisation"},
-                    Answered{{"--version", "--help"}, version}),
-    [](const auto& info) { return nameOf(info.param.arguments); });
+const Answered answers[] = {
+    {"help", {"--help"}, "Utilisation : facteurs [OPTION]...\n"},
+    {"h", {"-h"}, "Utilisation : facteurs [OPTION]...\n"},
+    {"version", {"--version"}, version},
+    {"v", {"-v"}, version},
+    // After Qt's options, and read in order: the first that calls for an answer has it.
+    {"version_after_an_option_of_Qt", {"-platform", "xcb", "--version"}, version},
+    {"help_before_an_unknown_option", {"--help", "--inconnue"}, "Utilisation"},
+    {"version_before_help", {"--version", "--help"}, version},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, Answers, testing::ValuesIn(answers), rowName<Answered>);
 
 TEST(CommandLine, VersionIsOneLine) {
     EXPECT_EQ(answer({"--version"})->output, version);
@@ -85,13 +96,15 @@ TEST(CommandLine, HelpNamesEveryOptionOfItsOwnAndTheManualPage) {
 }
 
 struct Refused {
+    std::string_view name;
     Arguments arguments;
     std::string_view because;
 };
 
 class Refusals : public testing::TestWithParam<Refused> {};
 
-TEST_P(Refusals, SayWhichArgumentAndWhereToLookOnTheStandardError) {
+// Which argument, and where to look, on the standard error.
+TEST_P(Refusals, SayWhyAndWhereToLook) {
     const auto answered = answer(GetParam().arguments);
     ASSERT_TRUE(answered);
     EXPECT_EQ(answered->status, 2);
@@ -101,23 +114,28 @@ TEST_P(Refusals, SayWhichArgumentAndWhereToLookOnTheStandardError) {
 }
 
 const Refused refusals[] = {
-    {{"--inconnue"}, "option inconnue « --inconnue »"},
-    {{"-x"}, "option inconnue « -x »"},
-    {{"--help=1"}, "option inconnue « --help=1 »"},
-    {{"--Help"}, "option inconnue « --Help »"},
-    {{"---platform", "xcb"}, "option inconnue « ---platform »"},
-    {{"--platform=xcb"}, "option inconnue « --platform=xcb »"},
-    {{"-platform", "xcb", "-sytle", "fusion"}, "option inconnue « -sytle »"},
-    {{"-platform"}, "l'option « -platform » demande une valeur"},
-    {{"-reverse", "--style"}, "l'option « --style » demande une valeur"},
-    {{"15"}, "argument inattendu « 15 » : le programme n'en prend aucun"},
-    {{"-"}, "argument inattendu « - » : le programme n'en prend aucun"},
-    {{"--", "--help"}, "argument inattendu « --help » : le programme n'en prend aucun"},
-    {{"-reverse", "fusion"}, "argument inattendu « fusion » : le programme n'en prend aucun"},
+    {"unknown", {"--inconnue"}, "option inconnue « --inconnue »"},
+    {"unknown_short", {"-x"}, "option inconnue « -x »"},
+    {"help_with_a_value", {"--help=1"}, "option inconnue « --help=1 »"},
+    {"help_in_capitals", {"--Help"}, "option inconnue « --Help »"},
+    {"three_dashes", {"---platform", "xcb"}, "option inconnue « ---platform »"},
+    {"platform_with_equals", {"--platform=xcb"}, "option inconnue « --platform=xcb »"},
+    {"misspelt_after_another",
+     {"-platform", "xcb", "-sytle", "fusion"},
+     "option inconnue « -sytle »"},
+    {"platform_without_a_value", {"-platform"}, "l'option « -platform » demande une valeur"},
+    {"style_without_a_value", {"-reverse", "--style"}, "l'option « --style » demande une valeur"},
+    {"a_number", {"15"}, "argument inattendu « 15 » : le programme n'en prend aucun"},
+    {"a_dash", {"-"}, "argument inattendu « - » : le programme n'en prend aucun"},
+    {"after_the_end_of_options",
+     {"--", "--help"},
+     "argument inattendu « --help » : le programme n'en prend aucun"},
+    {"a_value_for_an_option_that_takes_none",
+     {"-reverse", "fusion"},
+     "argument inattendu « fusion » : le programme n'en prend aucun"},
 };
 
-INSTANTIATE_TEST_SUITE_P(CommandLine, Refusals, testing::ValuesIn(refusals),
-                         [](const auto& info) { return nameOf(info.param.arguments); });
+INSTANTIATE_TEST_SUITE_P(CommandLine, Refusals, testing::ValuesIn(refusals), rowName<Refused>);
 
 TEST(CommandLine, AnswersMainsArgumentsAfterTheProgramsName) {
     const char* const asked[] = {"--version"}; // a program's name that would be refused

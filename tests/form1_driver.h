@@ -3,7 +3,7 @@
 // The real window Form1 made as the program makes it, and reached as a person reaches it: by
 // the keyboard, the mouse and the clipboard.
 
-#include "desktop/widget_text_boxes.h"
+#include "tests/log_lines.h"
 #include "window/application.h"
 #include "window/form1.h"
 
@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <functional>
@@ -44,9 +45,20 @@ public:
     QPlainTextEdit* result() const { return window->findChild<QPlainTextEdit*>("Result"); }
     QLabel* erreur() const { return window->findChild<QLabel*>("Erreur"); }
 
-    // The results as the program reads them, lines ended by CR LF.
-    QString results() const {
-        return QString::fromStdString(desktop::PlainTextEditBox(result()).text());
+    // The results box's lines, top first.
+    QStringList results() const {
+        QStringList lines;
+        for (QTextBlock block = result()->document()->begin(); block.isValid();
+             block = block.next())
+            lines << block.text();
+        return lines;
+    }
+    // Those of a box that holds these results, as tests/log_lines.h has them.
+    static QStringList logOf(std::deque<std::string> results) {
+        QStringList lines;
+        for (const std::string& line : ::logOf(std::move(results)))
+            lines << QString::fromStdString(line);
+        return lines;
     }
 
     void selectAllOfNb() const { QTest::keyClick(nb(), Qt::Key_A, Qt::ControlModifier); }

@@ -1,6 +1,7 @@
 // A day's typing in one go: a million changes of the number box of the real window, valid,
 // negative, too large and odd texts mixed, then the whole results box checked line by line.
 
+#include "factorisation/notation.h"
 #include "tests/form1_driver.h"
 #include "tests/literal_decomposer.h"
 
@@ -26,7 +27,7 @@ Change nextChange(std::mt19937& random) {
     const auto number = std::uniform_int_distribution<std::int32_t>(0, 999'999)(random);
     const auto text = std::to_string(number);
     const auto lineFor = [](const std::string& typed, std::int32_t n) {
-        return typed + " => " + literalDecomposer(n);
+        return typed + std::string(Fonctions::arrow) + literalDecomposer(n);
     };
     if (pick < 70)
         return {QString::fromStdString(text), lineFor(text, number)};
@@ -65,11 +66,9 @@ void LongSessionTest::aMillionChangesKeepEveryLine() {
             QApplication::processEvents();
     }
 
-    std::string expected;
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        expected += *line + "\r\n";
-    expected += "Resultats :\r\n";
-    const std::string actual = window.results().toStdString();
+    const QStringList actual = window.results();
+    const QStringList expected =
+        Form1Driver::logOf(std::deque<std::string>(lines.rbegin(), lines.rend()));
     QCOMPARE(actual.size(), expected.size());
     QVERIFY(actual == expected);
     QVERIFY(lines.size() > 700'000);

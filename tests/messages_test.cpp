@@ -3,6 +3,7 @@
 
 #include "change/messages.h"
 #include "change/nb_change.h"
+#include "tests/log_lines.h"
 #include "tests/primes.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 namespace {
 
 using Kind = runtime::RuntimeError::Kind;
+using runtime::MemoryLogBox;
 using runtime::MemoryTextBox;
 
 TEST(MessagesTest, AreTheseWords) {
@@ -37,7 +39,7 @@ struct Said {
 
 // What a change's result sounds like, from the text typed, through the change handler.
 std::string spokenAfterTyping(std::string_view typed) {
-    MemoryTextBox result("Resultats :\r\n");
+    MemoryLogBox result(logOf({}));
     const change::NbChanged changed = change::NbChange(MemoryTextBox(typed), result);
     return change::spokenResult(changed.number, changed.factors);
 }

@@ -1,19 +1,19 @@
 #include "change/nb_change.h"
 #include "runtime/dispatch.h"
 #include "tests/case_names.h"
+#include "tests/log_lines.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using change::NbChange;
+using runtime::MemoryLogBox;
 using runtime::MemoryTextBox;
 using runtime::RuntimeError;
 
-constexpr auto heading = "Resultats :\r\n";
-
 // One change of the number box, dispatched as the window does it.
-std::optional<RuntimeError> typeIntoNb(MemoryTextBox& result, std::string_view typed) {
+std::optional<RuntimeError> typeIntoNb(MemoryLogBox& result, std::string_view typed) {
     const MemoryTextBox nb(typed);
     return runtime::dispatch([&] { NbChange(nb, result); });
 }
@@ -26,9 +26,9 @@ struct Change {
 class NbChangeLines : public testing::TestWithParam<Change> {};
 
 TEST_P(NbChangeLines, PutsTheTextAsTypedAndItsFactorsOnTop) {
-    MemoryTextBox result(heading);
-    EXPECT_EQ(NbChange(MemoryTextBox(GetParam().typed), result).line, GetParam().line);
-    EXPECT_EQ(result.text(), GetParam().line + "\r\nResultats :\r\n");
+    MemoryLogBox result(logOf({}));
+    ASSERT_FALSE(typeIntoNb(result, GetParam().typed));
+    EXPECT_EQ(result.lines(), logOf({GetParam().line}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,12 +53,11 @@ struct Refusal {
 class NbChangeErrors : public testing::TestWithParam<Refusal> {};
 
 TEST_P(NbChangeErrors, LeaveTheResultsAsTheyWere) {
-    MemoryTextBox result("12 => 2 ; 2 ; 3 ; \r\nResultats :\r\n");
-    const std::string before = result.text();
+    MemoryLogBox result(logOf({"12 => 2 ; 2 ; 3 ; "}));
     const auto error = typeIntoNb(result, GetParam().typed);
     ASSERT_TRUE(error) << GetParam().typed;
     EXPECT_EQ(error->kind(), GetParam().kind) << GetParam().typed;
-    EXPECT_EQ(result.text(), before);
+    EXPECT_EQ(result.lines(), logOf({"12 => 2 ; 2 ; 3 ; "}));
 }
 
 using Kind = RuntimeError::Kind;
@@ -75,25 +74,30 @@ INSTANTIATE_TEST_SUITE_P(
     caseNameOf(&Refusal::typed));
 
 TEST(NbChangeTest, TypingANumberAddsALinePerChangeNewestOnTop) {
-    MemoryTextBox result(heading);
+    MemoryLogBox result(logOf({}));
     for (const char* typed : {"3", "36", "360", "36"})
         ASSERT_FALSE(typeIntoNb(result, typed));
-    EXPECT_EQ(result.text(), "36 => 2 ; 2 ; 3 ; 3 ; \r\n"
-                             "360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; \r\n"
-                             "36 => 2 ; 2 ; 3 ; 3 ; \r\n"
-                             "3 => 3\r\n"
-                             "Resultats :\r\n");
+    EXPECT_EQ(result.lines(), logOf({"36 => 2 ; 2 ; 3 ; 3 ; ", "360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; ",
+                                     "36 => 2 ; 2 ; 3 ; 3 ; ", "3 => 3"}));
 }
 
 TEST(NbChangeTest, AnErrorBetweenChangesLosesNoLine) {
-    MemoryTextBox result(heading);
+    MemoryLogBox result(logOf({}));
     ASSERT_FALSE(typeIntoNb(result, "2"));
     const auto error = typeIntoNb(result, "-2");
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind(), RuntimeError::Kind::NegativeArgument);
     ASSERT_TRUE(typeIntoNb(result, "2147483648"));
     ASSERT_FALSE(typeIntoNb(result, "4"));
-    EXPECT_EQ(result.text(), "4 => 2 ; 2 ; \r\n2 => 2 ; \r\nResultats :\r\n");
+    EXPECT_EQ(result.lines(), logOf({"4 => 2 ; 2 ; ", "2 => 2 ; "}));
+}
+
+// What the change read, as the window hands it on to be said aloud.
+TEST(NbChangeTest, GivesTheNumberReadAndItsFactors) {
+    MemoryLogBox result(logOf({}));
+    const change::NbChanged changed = NbChange(MemoryTextBox("2,5 kg"), result);
+    EXPECT_EQ(changed.number, 3);
+    EXPECT_EQ(changed.factors, Fonctions::factorsOf(3));
 }
 
 } // namespace

@@ -1,40 +1,38 @@
-#include "factorisation/fonctions.h"
+#include "factorisation/results_log.h"
+#include "tests/log_lines.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using runtime::MemoryTextBox;
-
-constexpr auto heading = "Resultats :\r\n";
+using runtime::MemoryLogBox;
 
 TEST(AjouterResultatTest, PutsTheLineAboveTheHeading) {
-    MemoryTextBox result(heading);
+    MemoryLogBox result(logOf({}));
     Fonctions::AjouterResultat(result, "15 => 3 ; 5");
-    EXPECT_EQ(result.text(), "15 => 3 ; 5\r\nResultats :\r\n");
+    EXPECT_EQ(result.lines(), logOf({"15 => 3 ; 5"}));
 }
 
 TEST(AjouterResultatTest, PutsTheNewestLineOnTop) {
-    MemoryTextBox result(heading);
-    Fonctions::AjouterResultat(result, "A");
-    Fonctions::AjouterResultat(result, "B");
-    Fonctions::AjouterResultat(result, "C");
-    EXPECT_EQ(result.text(), "C\r\nB\r\nA\r\nResultats :\r\n");
+    MemoryLogBox result(logOf({}));
+    for (const char* line : {"A", "B", "C"})
+        Fonctions::AjouterResultat(result, line);
+    EXPECT_EQ(result.lines(), logOf({"C", "B", "A"}));
 }
 
 TEST(AjouterResultatTest, KeepsWhatTheUserTypedInTheBox) {
-    MemoryTextBox result("mes notes\r\nResultats :\r\n");
+    MemoryLogBox result({"mes notes", std::string(heading), ""});
     Fonctions::AjouterResultat(result, "A");
-    result.setText("x" + result.text());
+    result.lines().front().insert(0, "x");
     Fonctions::AjouterResultat(result, "B");
-    EXPECT_EQ(result.text(), "B\r\nxA\r\nmes notes\r\nResultats :\r\n");
+    EXPECT_EQ(result.lines(), logOf({"B", "xA", "mes notes"}));
 }
 
 TEST(AjouterResultatTest, AnEmptiedBoxGetsTheLineAndOneLineBreak) {
-    MemoryTextBox result(heading);
-    result.setText("");
+    MemoryLogBox result(logOf({}));
+    result.lines() = {""};
     Fonctions::AjouterResultat(result, "3 => 3");
-    EXPECT_EQ(result.text(), "3 => 3\r\n");
+    EXPECT_EQ(result.lines(), std::deque<std::string>({"3 => 3", ""}));
 }
 
 } // namespace

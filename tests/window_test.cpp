@@ -3,14 +3,12 @@
 // Wine, headless and on Wine's desktop.
 
 #include "change/messages.h"
+#include "desktop/colours.h"
 #include "tests/form1_driver.h"
-#include "window/error_colour.h"
 #include "window/one_line.h"
 
 #include <QAccessible>
 #include <QTextBlock>
-
-#include <cmath>
 
 namespace {
 
@@ -64,15 +62,16 @@ private slots:
     void theContextMenusAreFrench();
     void showsItsIconAndTellsTheDesktopWhoItIs();
     void drawsItsTextsInItsOwnFont();
-    void contrastIsMeasuredAsWcagDoes_data();
-    void contrastIsMeasuredAsWcagDoes();
     void theMessageIsLegibleInLightAndDarkThemes();
 
 private:
     QLineEdit* nb() const { return driver->nb(); }
     QPlainTextEdit* result() const { return driver->result(); }
     QLabel* erreur() const { return driver->erreur(); }
-    QString results() const { return driver->results(); }
+    QStringList results() const { return driver->results(); }
+    static QStringList logOf(std::deque<std::string> lines) {
+        return Form1Driver::logOf(std::move(lines));
+    }
     void clearNb() const { driver->clearNb(); }
 
     std::unique_ptr<Form1Driver> driver;
@@ -95,7 +94,7 @@ void WindowTest::startsWithItsTextsAndTheFocusInNb() {
              QStringLiteral("Décomposition en produits de facteurs premiers"));
     QCOMPARE(window->findChild<QLabel*>("Label")->text(), QStringLiteral("Nombre à décomposer :"));
     QCOMPARE(nb()->text(), QStringLiteral("15"));
-    QCOMPARE(results(), QStringLiteral("Resultats :\r\n"));
+    QCOMPARE(results(), logOf({}));
     QCOMPARE(erreur()->text(), QString());
     QCOMPARE(QApplication::focusWidget(), nb());
     QCOMPARE(window->findChild<QLabel*>("Label")->buddy(), nb());
@@ -147,11 +146,8 @@ void WindowTest::showsEveryTextWhole() {
 void WindowTest::typingAddsOneLinePerChangeNewestOnTop() {
     clearNb();
     QTest::keyClicks(nb(), "360");
-    QCOMPARE(results(), QStringLiteral("360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; \r\n"
-                                       "36 => 2 ; 2 ; 3 ; 3 ; \r\n"
-                                       "3 => 3\r\n"
-                                       " => \r\n"
-                                       "Resultats :\r\n"));
+    QCOMPARE(results(), logOf({"360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; ", "36 => 2 ; 2 ; 3 ; 3 ; ",
+                               "3 => 3", " => "}));
 }
 
 void WindowTest::deletingDownToAnEmptyBoxAddsALinePerChange() {
@@ -160,13 +156,13 @@ void WindowTest::deletingDownToAnEmptyBoxAddsALinePerChange() {
     QTest::keyClick(nb(), Qt::Key_Backspace);
     QTest::keyClick(nb(), Qt::Key_Backspace); // nothing left to delete: no change
     QCOMPARE(nb()->text(), QString());
-    QCOMPARE(results(), QStringLiteral(" => \r\n1 => \r\nResultats :\r\n"));
+    QCOMPARE(results(), logOf({" => ", "1 => "}));
 }
 
 void WindowTest::replacingASelectionIsOneChange() {
     QTest::keyClick(nb(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(nb(), Qt::Key_7);
-    QCOMPARE(results(), QStringLiteral("7 => 7\r\nResultats :\r\n"));
+    QCOMPARE(results(), logOf({"7 => 7"}));
 }
 
 void WindowTest::pastingAndUndoingAreChangesToo() {
@@ -176,9 +172,7 @@ void WindowTest::pastingAndUndoingAreChangesToo() {
     QCOMPARE(nb()->text(), QStringLiteral("1 000"));
     QTest::keyClick(nb(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(nb()->text(), QStringLiteral("15"));
-    QCOMPARE(results(), QStringLiteral("15 => 3 ; 5\r\n"
-                                       "1 000 => 2 ; 2 ; 2 ; 5 ; 5 ; 5 ; \r\n"
-                                       "Resultats :\r\n"));
+    QCOMPARE(results(), logOf({"15 => 3 ; 5", "1 000 => 2 ; 2 ; 2 ; 5 ; 5 ; 5 ; "}));
 }
 
 void WindowTest::aPastedLineBreakBecomesOneSpace_data() {
@@ -211,7 +205,7 @@ void WindowTest::aPastedLineBreakBecomesOneSpace() {
     QFETCH(QString, kept);
     driver->pasteIntoNb(pasted);
     QCOMPARE(nb()->text(), kept);
-    QCOMPARE(results(), kept + QStringLiteral(" => 2 ; 617\r\nResultats :\r\n"));
+    QCOMPARE(results(), logOf({kept.toStdString() + " => 2 ; 617"}));
 }
 
 void WindowTest::aTextTooLongIsCutAndSaysSo() {
@@ -219,7 +213,7 @@ void WindowTest::aTextTooLongIsCutAndSaysSo() {
     driver->pasteIntoNb(pasted);
     const QString kept = pasted.left(window::OneLine::maximumLength);
     QCOMPARE(nb()->text(), kept);
-    QCOMPARE(results(), kept + QStringLiteral(" => 7\r\nResultats :\r\n"));
+    QCOMPARE(results(), logOf({kept.toStdString() + " => 7"}));
     QCOMPARE(erreur()->text(), cut);
 
     QTest::keyClick(nb(), Qt::Key_Home);
@@ -237,7 +231,7 @@ void WindowTest::tabMovesBetweenTheBoxesBothWays() {
     QCOMPARE(QApplication::focusWidget(), result());
     QTest::keyClick(result(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), nb());
-    QCOMPARE(results(), QStringLiteral("Resultats :\r\n"));
+    QCOMPARE(results(), logOf({}));
 }
 
 void WindowTest::tabIntoTheLogLandsOnItsNewestLine_data() {
@@ -282,7 +276,7 @@ void WindowTest::tabIntoTheLogLandsOnItsNewestLine() {
 
     // There, the caret is the user's as anywhere: what they type goes in in order.
     QTest::keyClicks(result(), "ab");
-    QVERIFY2(results().startsWith(QStringLiteral("ab157 => 157\r\n")), qPrintable(results()));
+    QCOMPARE(results().first(), QStringLiteral("ab157 => 157"));
 }
 
 // Put there with the mouse or the keys, the caret stays on its line as lines go in above it.
@@ -292,7 +286,7 @@ void WindowTest::theCaretTheUserPutsInTheLogStaysTheirs() {
     QTest::keyClick(nb(), Qt::Key_Tab);
     QTest::keyClick(result(), Qt::Key_Down);
     QTest::keyClick(result(), Qt::Key_End);
-    const QString heading = QStringLiteral("Resultats :");
+    const QString heading = logOf({}).first();
     QCOMPARE(result()->textCursor().block().text(), heading);
     QTest::keyClick(result(), Qt::Key_Tab);
     QTest::keyClick(nb(), Qt::Key_End);
@@ -325,7 +319,7 @@ void WindowTest::refusedNumbersLeaveTheResultsAndSayWhy() {
     QFETCH(QString, message);
     QTest::keyClick(nb(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(nb(), typed.chopped(1));
-    const QString before = results();
+    const QStringList before = results();
     QTest::keyClicks(nb(), typed.right(1));
     QCOMPARE(results(), before);
     QCOMPARE(erreur()->text(), message);
@@ -347,7 +341,7 @@ void WindowTest::theMessageGoesAtTheNextChangeThatSucceeds() {
     QTest::keyClick(nb(), Qt::Key_Delete);
     QCOMPARE(erreur()->text(), QString());
     QCOMPARE(nb()->accessibleDescription(), QString());
-    QCOMPARE(results(), QStringLiteral("95 => 5 ; 19\r\nResultats :\r\n"));
+    QCOMPARE(results(), logOf({"95 => 5 ; 19"}));
 }
 
 void WindowTest::whatTheUserTypesInResultStaysBelowTheNextLine() {
@@ -355,13 +349,13 @@ void WindowTest::whatTheUserTypesInResultStaysBelowTheNextLine() {
     QCOMPARE(QApplication::focusWidget(), result());
     QTest::keyClick(result(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(result(), "mes notes");
-    QCOMPARE(results(), QStringLiteral("Resultats :\r\nmes notes"));
+    QCOMPARE(results(), QStringList({logOf({}).first(), "mes notes"}));
     QCOMPARE(nb()->text(), QStringLiteral("15"));
 
     QTest::mouseClick(nb(), Qt::LeftButton);
     QTest::keyClick(nb(), Qt::Key_End);
     QTest::keyClick(nb(), Qt::Key_0);
-    QCOMPARE(results(), QStringLiteral("150 => 2 ; 3 ; 5 ; 5 ; \r\nResultats :\r\nmes notes"));
+    QCOMPARE(results(), QStringList({"150 => 2 ; 3 ; 5 ; 5 ; ", logOf({}).first(), "mes notes"}));
 }
 
 void WindowTest::undoingInResultNeverTakesAResultAway() {
@@ -369,7 +363,7 @@ void WindowTest::undoingInResultNeverTakesAResultAway() {
     QTest::keyClick(nb(), Qt::Key_0);
     QTest::mouseClick(result()->viewport(), Qt::LeftButton, {}, QPoint(300, 300));
     QTest::keyClick(result(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(results(), QStringLiteral("150 => 2 ; 3 ; 5 ; 5 ; \r\nResultats :\r\n"));
+    QCOMPARE(results(), logOf({"150 => 2 ; 3 ; 5 ; 5 ; "}));
     QCOMPARE(result()->document()->availableUndoSteps(), 0);
 }
 
@@ -407,25 +401,6 @@ void WindowTest::drawsItsTextsInItsOwnFont() {
                  QStringLiteral("DejaVu Sans Condensed"));
 }
 
-void WindowTest::contrastIsMeasuredAsWcagDoes_data() {
-    QTest::addColumn<QColor>("first");
-    QTest::addColumn<QColor>("second");
-    QTest::addColumn<double>("ratio");
-    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
-    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
-    QTest::newRow("a colour on itself") << QColor(0xa4, 0, 0) << QColor(0xa4, 0, 0) << 1.0;
-    QTest::newRow("#777777 on white, just short of AA")
-        << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
-}
-
-void WindowTest::contrastIsMeasuredAsWcagDoes() {
-    QFETCH(QColor, first);
-    QFETCH(QColor, second);
-    QFETCH(double, ratio);
-    QVERIFY2(std::abs(window::contrastRatio(first, second) - ratio) < 0.005,
-             qPrintable(QString::number(window::contrastRatio(first, second))));
-}
-
 void WindowTest::theMessageIsLegibleInLightAndDarkThemes() {
     const QPalette original = QApplication::palette();
     QPalette dark = original;
@@ -444,7 +419,7 @@ void WindowTest::theMessageIsLegibleInLightAndDarkThemes() {
         QTRY_COMPARE(window->palette().color(QPalette::Window), palette.color(QPalette::Window));
         const QColor background = window->palette().color(QPalette::Window);
         const QColor message = erreur()->palette().color(QPalette::WindowText);
-        QVERIFY2(window::contrastRatio(message, background) >= 7.0,
+        QVERIFY2(desktop::contrastRatio(message, background) >= desktop::legibleContrast,
                  qPrintable(QStringLiteral("%1 on %2 in the %3 theme")
                                 .arg(message.name(), background.name(), name)));
         QVERIFY2(message.hslHue() == 0 && message.hslSaturation() == 255,

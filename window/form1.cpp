@@ -4,9 +4,9 @@
 #include "accessibility/announcer.h"
 #include "change/messages.h"
 #include "change/nb_change.h"
+#include "desktop/colours.h"
 #include "desktop/widget_text_boxes.h"
 #include "runtime/dispatch.h"
-#include "window/error_colour.h"
 #include "window/log_caret.h"
 #include "window/one_line.h"
 
@@ -65,7 +65,8 @@ void Form1::onNbChanged() {
 // Against the window's own background, whichever palette the desktop gives it.
 void Form1::colourErreur() {
     QPalette palette = ui->Erreur->palette();
-    palette.setColor(QPalette::WindowText, errorColour(this->palette().color(QPalette::Window)));
+    palette.setColor(QPalette::WindowText,
+                     desktop::errorColour(this->palette().color(QPalette::Window)));
     ui->Erreur->setPalette(palette);
 }
 

@@ -5,8 +5,8 @@
 // the colours it read.
 //
 // usage: theme_test.exe dark|light PNG [Qt's options]
+#include "desktop/colours.h"
 #include "tests/form1_driver.h"
-#include "window/error_colour.h"
 
 #include <QPixmap>
 #include <QScreen>
@@ -18,8 +18,8 @@
 
 namespace {
 
-using window::contrastRatio;
-using window::legibleContrast;
+using desktop::contrastRatio;
+using desktop::legibleContrast;
 
 // The colour that most of a rectangle's pixels have: a background, where text covers less.
 QColor mostCommon(const QImage& image, const QRect& area) {
@@ -42,10 +42,6 @@ QColor mostContrasting(const QImage& image, const QRect& area, const QColor& bac
                 contrastRatio(pixel, background) > contrastRatio(found, background))
                 found = pixel;
     return found;
-}
-
-double lightness(const QColor& colour) {
-    return contrastRatio(colour, Qt::black);
 }
 
 } // namespace
@@ -94,10 +90,7 @@ int main(int argc, char* argv[]) {
                 contrast);
 
     int failures = 0;
-    // Dark: nearer black than the middle grey; light: nearer white. A luminance ratio to black
-    // of 4.58 stands as far from black as from white.
-    constexpr double middle = 4.58;
-    if (dark != (lightness(results) < middle)) {
+    if (dark != desktop::isDark(results)) {
         std::printf("theme_test: the results box is %s in %s apps\n", qPrintable(results.name()),
                     dark ? "dark" : "light");
         ++failures;

@@ -1,17 +1,13 @@
 #pragma once
 
-// The module Fonctions, the program's computation: the prime factors of a number, the factor
-// list that the log shows them in, and the log of results.
-
-#include "runtime/text_box.h"
+// The prime factors of a Number, as a value: what the program computes at every change, before
+// the log writes them in its notation (notation.h) and a voice says them in words.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
-#include <string_view>
 
 namespace Fonctions {
 
@@ -50,21 +46,5 @@ private:
 
 // The factors of n. A negative n raises the run-time error.
 Factors factorsOf(std::int32_t n);
-
-// What stands between the factors that a trial divisor found, and after each of them.
-inline constexpr std::string_view separator = " ; ";
-
-// The factors as the log shows them: each that a trial divisor found followed by the
-// separator, and the one left over last without it. So 2 gives "2 ; ", 3 gives "3",
-// 6 gives "2 ; 3 ; ", 10 gives "2 ; 5", and 0 and 1 give "".
-std::string factorList(const Factors& factors);
-
-// The factor list of n, which is left holding 1 when the list ends with the separator, the
-// last factor when it does not, and its own value, 0 or 1, when the list is empty. A negative
-// n raises the run-time error.
-std::string Decomposer(std::int32_t& n);
-
-// Puts the line, then CR LF, at the top of the results box, above all that it held.
-void AjouterResultat(runtime::LogTextBox& Result, std::string_view line);
 
 } // namespace Fonctions

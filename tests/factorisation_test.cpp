@@ -1,4 +1,4 @@
-#include "factorisation/fonctions.h"
+#include "factorisation/notation.h"
 #include "runtime/runtime_error.h"
 #include "tests/case_names.h"
 #include "tests/literal_decomposer.h"
@@ -25,16 +25,23 @@ std::string repeated(std::string_view text, int times) {
     return repetition;
 }
 
-class DecomposerCases : public testing::TestWithParam<Decomposition> {};
+class FactorListCases : public testing::TestWithParam<Decomposition> {};
 
-TEST_P(DecomposerCases, ListsTheFactorsWithTheirSeparators) {
+// What the log shows.
+TEST_P(FactorListCases, ListsTheFactorsWithTheirSeparators) {
+    EXPECT_EQ(Fonctions::factorList(Fonctions::factorsOf(GetParam().number)), GetParam().list);
+}
+
+// The same list through the procedure of the module's history, which leaves in its caller's
+// variable what the divisions left.
+TEST_P(FactorListCases, DecomposerGivesTheListAndLeavesWhatIsLeft) {
     std::int32_t n = GetParam().number;
-    EXPECT_EQ(Fonctions::Decomposer(n), GetParam().list) << GetParam().number;
-    EXPECT_EQ(n, GetParam().left) << GetParam().number;
+    EXPECT_EQ(Fonctions::Decomposer(n), GetParam().list);
+    EXPECT_EQ(n, GetParam().left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, DecomposerCases,
+    Table, FactorListCases,
     testing::Values(Decomposition{0, "", 0}, Decomposition{1, "", 1}, Decomposition{2, "2 ; ", 1},
                     Decomposition{3, "3", 3}, Decomposition{4, "2 ; 2 ; ", 1},
                     Decomposition{6, "2 ; 3 ; ", 1}, Decomposition{10, "2 ; 5", 5},
@@ -74,18 +81,21 @@ INSTANTIATE_TEST_SUITE_P(Table, FactorsOfCases,
                                          Found{2 * 1073741789, {2}, 1073741789}),
                          caseNameOf(&Found::number));
 
-// Decomposer must agree with the literal trial division, list and leftover alike.
+// The factor list must agree with the literal trial division, and Decomposer with it, list and
+// leftover alike.
 void expectAgreesWithLiteralLoop(std::int32_t number) {
     std::int32_t expectedLeft = number;
     const std::string expected = literalDecomposer(expectedLeft);
+    const std::string list = Fonctions::factorList(Fonctions::factorsOf(number));
     std::int32_t left = number;
-    const std::string list = Fonctions::Decomposer(left);
-    if (list != expected || left != expectedLeft)
-        ADD_FAILURE() << number << ": \"" << list << "\" leaving " << left << ", expected \""
-                      << expected << "\" leaving " << expectedLeft;
+    const std::string decomposed = Fonctions::Decomposer(left);
+    if (list != expected || decomposed != expected || left != expectedLeft)
+        ADD_FAILURE() << number << ": \"" << list << "\", Decomposer \"" << decomposed
+                      << "\" leaving " << left << ", expected \"" << expected << "\" leaving "
+                      << expectedLeft;
 }
 
-TEST(DecomposerTest, AgreesWithTheLiteralLoopUpToAMillion) {
+TEST(FactorListTest, AgreesWithTheLiteralLoopUpToAMillion) {
     for (std::int32_t n = 0; n <= 1'000'000; ++n)
         expectAgreesWithLiteralLoop(n);
 }
@@ -103,7 +113,7 @@ std::vector<std::int32_t> primesAround(std::int32_t from, int count, bool above 
     return primes;
 }
 
-TEST(DecomposerTest, AgreesWithTheLiteralLoopAtTheBound) {
+TEST(FactorListTest, AgreesWithTheLiteralLoopAtTheBound) {
     // The largest bound is 46341: primes on either side of it, their squares and products.
     const auto primes = primesAround(46341, 12);
     for (const std::int64_t p : primes) {
@@ -121,7 +131,7 @@ TEST(DecomposerTest, AgreesWithTheLiteralLoopAtTheBound) {
         expectAgreesWithLiteralLoop(p);
 }
 
-TEST(DecomposerTest, AgreesWithTheLiteralLoopAcrossTheRange) {
+TEST(FactorListTest, AgreesWithTheLiteralLoopAcrossTheRange) {
     std::mt19937 random(20261222);
     std::uniform_int_distribution<std::int32_t> anyNumber(0, 2147483647);
     for (int i = 0; i < 3000; ++i)
@@ -130,9 +140,19 @@ TEST(DecomposerTest, AgreesWithTheLiteralLoopAcrossTheRange) {
         expectAgreesWithLiteralLoop(n);
 }
 
-TEST(DecomposerTest, ANegativeNumberRaisesTheRuntimeError) {
-    for (std::int32_t n : {-1, -2, -5, -360, -2147483647 - 1})
+TEST(FactorListTest, ANegativeNumberRaisesTheRuntimeError) {
+    for (std::int32_t n : {-1, -2, -5, -360, -2147483647 - 1}) {
+        EXPECT_THROW((void)Fonctions::factorsOf(n), runtime::RuntimeError) << n;
         EXPECT_THROW((void)Fonctions::Decomposer(n), runtime::RuntimeError) << n;
+    }
+}
+
+TEST(ResultLineTest, IsTheTextAsTypedTheArrowAndTheFactorList) {
+    EXPECT_EQ(Fonctions::resultLine(" 15 kg", Fonctions::factorsOf(15)), " 15 kg => 3 ; 5");
+    EXPECT_EQ(Fonctions::resultLine("", Fonctions::factorsOf(0)), " => ");
+    std::string text = "before\n";
+    Fonctions::appendResultLine(text, "360", Fonctions::factorsOf(360));
+    EXPECT_EQ(text, "before\n360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; ");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "window/error_colour.h"
+#include "desktop/colours.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace window {
+namespace desktop {
 namespace {
 
 // WCAG 2's relative luminance of an sRGB colour.
@@ -15,7 +15,8 @@ double luminance(const QColor& colour) {
            0.0722 * linear(colour.blueF());
 }
 
-// The luminance at which black and white stand equally far: above it a darker text reads best.
+// The luminance at which black and white stand equally far, (1 + 0.05) / (L + 0.05) =
+// (L + 0.05) / 0.05: above it a darker text reads best.
 constexpr double middleLuminance = 0.1791;
 
 // Full reds, from the lightness of the usual dark red (#a40000) down to black, and from a light
@@ -32,8 +33,12 @@ double contrastRatio(const QColor& first, const QColor& second) {
     return (lighter + 0.05) / (darker + 0.05);
 }
 
+bool isDark(const QColor& colour) {
+    return luminance(colour) <= middleLuminance;
+}
+
 QColor errorColour(const QColor& background) {
-    const bool darkText = luminance(background) > middleLuminance;
+    const bool darkText = !isDark(background);
     const double towardsBlackOrWhite = darkText ? -step : step;
     for (double lightness = darkText ? darkRedLightness : lightRedLightness;;
          lightness = std::clamp(lightness + towardsBlackOrWhite, 0.0, 1.0)) {
@@ -44,4 +49,4 @@ QColor errorColour(const QColor& background) {
     }
 }
 
-} // namespace window
+} // namespace desktop

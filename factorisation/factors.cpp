@@ -1,4 +1,4 @@
-#include "factorisation/fonctions.h"
+#include "factorisation/factors.h"
 
 #include "factorisation/odd_primes.h"
 #include "factorisation/primality.h"
@@ -62,32 +62,6 @@ Factors factorsOf(std::int32_t n) {
     else if (left > 1)
         factors.addDivided(left);
     return factors;
-}
-
-std::string factorList(const Factors& factors) {
-    std::string list;
-    for (const std::uint32_t factor : factors.divided()) {
-        runtime::appendNumberText(list, factor);
-        list += separator;
-    }
-    if (const auto leftOver = factors.leftOver())
-        runtime::appendNumberText(list, *leftOver);
-    return list;
-}
-
-std::string Decomposer(std::int32_t& n) {
-    const Factors factors = factorsOf(n);
-    if (const auto leftOver = factors.leftOver())
-        n = static_cast<std::int32_t>(*leftOver);
-    else if (n > 1)
-        n = 1;
-    return factorList(factors);
-}
-
-void AjouterResultat(runtime::LogTextBox& Result, std::string_view line) {
-    std::string front(line);
-    front += runtime::crlf;
-    Result.insertAtStart(front);
 }
 
 } // namespace Fonctions

@@ -1,0 +1,34 @@
+#pragma once
+
+// The log's notation of a result: the text as typed, the arrow, and the factor list, in which
+// each factor that a trial divisor found is followed by the separator and the factor left over
+// above the bound stands last without it. So 2 gives "2 ; ", 3 gives "3", 6 gives "2 ; 3 ; ",
+// 10 gives "2 ; 5", and 0 and 1 give nothing: the line for "15" is "15 => 3 ; 5".
+
+#include "factorisation/factors.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Fonctions {
+
+// Between the text as typed and its factor list.
+inline constexpr std::string_view arrow = " => ";
+
+// After each factor that a trial divisor found.
+inline constexpr std::string_view separator = " ; ";
+
+// Each append straight into text, with no string of its own on the way.
+void appendFactorList(std::string& text, const Factors& factors);
+void appendResultLine(std::string& text, std::string_view typed, const Factors& factors);
+
+std::string factorList(const Factors& factors);
+std::string resultLine(std::string_view typed, const Factors& factors);
+
+// The factor list of n, which is left holding 1 when the list ends with the separator, the
+// last factor when it does not, and its own value, 0 or 1, when the list is empty. A negative
+// n raises the run-time error.
+std::string Decomposer(std::int32_t& n);
+
+} // namespace Fonctions
