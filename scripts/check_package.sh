@@ -65,8 +65,7 @@ done
 changes=${package%.deb}.changes
 build_log=${package%.deb}.build
 if [[ -f $changes ]]; then
-    lintian --pedantic --display-info --fail-on error,warning,pedantic "$changes" ||
-        fail "lintian found errors, warnings or pedantic tags"
+    scripts/lintian.sh "$changes" || fail "lintian found errors, warnings or pedantic tags"
 else
     fail "has no $changes beside it, for lintian"
 fi

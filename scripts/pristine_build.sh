@@ -73,10 +73,7 @@ in_pristine() {
     scripts/setup.sh package-check
     local failed=0
     step "lintian --pedantic --display-info"
-    # As an ordinary user, as lintian asks, from a folder that user may enter.
-    (cd / && setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp \
-        lintian --pedantic --display-info --fail-on error,warning,pedantic \
-        "$out/${name}_$arch.changes") | tee "$out/lintian.txt" || failed=1
+    scripts/lintian.sh "$out/${name}_$arch.changes" 2>&1 | tee "$out/lintian.txt" || failed=1
     step "blhc"
     # --bindnow as hardening=+all asks; PIE is the compiler's default here, on the command
     # line or not (blhc's --all would insist on -fPIE there).
