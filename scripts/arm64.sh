@@ -17,6 +17,6 @@ if (($# > 0)); then
     exit 2
 fi
 scripts/pristine_build.sh --arch arm64 bookworm
-package=$(compgen -G "build-package/bookworm-arm64/facteurs_*_arm64.deb")
+package=$(compgen -G "build-debian/bookworm-arm64/facteurs_*_arm64.deb")
 scripts/check_package.sh "$package"
 scripts/pristine_install.sh "$package"

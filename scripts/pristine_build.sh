@@ -10,12 +10,12 @@
 # must find no error, warning or pedantic tag; blhc, no missing hardening flag in the build's
 # log; and the build dependencies removed, autopkgtest's tests (debian/tests/control) must pass
 # on the installed package. Writes it all, the packages, the .changes and .buildinfo, the
-# build's log, lintian's and autopkgtest's, to build-package/SUITE/ (SUITE-ARCH/ for another
+# build's log, lintian's and autopkgtest's, to build-debian/SUITE/ (SUITE-ARCH/ for another
 # architecture) or FOLDER, and ends with the packages' sizes and checksums. Needs root.
 #   --arch ARCH    for that architecture, built natively in a Debian of it that runs under
 #                  qemu-user-static: arm64, say
 #   --nocheck      without the tests, as DEB_BUILD_OPTIONS=nocheck and the nocheck profile ask
-#   --out FOLDER   the results there rather than in build-package/SUITE[-ARCH]/
+#   --out FOLDER   the results there rather than in build-debian/SUITE[-ARCH]/
 if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -109,7 +109,7 @@ suite=$1
 [[ $(id -u) -eq 0 ]] || { echo "$0: needs root, for debootstrap and chroot" >&2 && exit 1; }
 tree=$suite
 [[ $arch == "$(dpkg --print-architecture)" ]] || tree=$suite-$arch
-out=$(realpath -m "${out:-build-package/$tree}")
+out=$(realpath -m "${out:-build-debian/$tree}")
 rm -rf "$out"
 mkdir -p "$out"
 scripts/source_package.sh "$out/source" >/dev/null

@@ -4,7 +4,7 @@
 # scripts/pristine_build.sh does (the options are its own): in a pristine Debian of SUITE made
 # afresh, in a build folder of another name. Then compares the packages byte for byte: every
 # .deb of the first build must have the same SHA-256 as the second's. Where one differs,
-# diffoscope says how, in build-package/reproducible-SUITE[-ARCH]/diffoscope-PACKAGE.txt.
+# diffoscope says how, in build-debian/reproducible-SUITE[-ARCH]/diffoscope-PACKAGE.txt.
 # Needs root.
 if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
 set -euo pipefail
@@ -19,7 +19,7 @@ for i in "${!options[@]}"; do
 done
 tree=$suite
 [[ $arch == "$(dpkg --print-architecture)" ]] || tree=$suite-$arch
-out=build-package/reproducible-$tree
+out=build-debian/reproducible-$tree
 rm -rf "$out"
 for build in first second; do
     echo "== the $build build"
