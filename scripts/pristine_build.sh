@@ -118,8 +118,10 @@ status=0
 scripts/on_pristine_debian.sh --arch "$arch" --share "$out" "$suite" \
     scripts/pristine_build.sh --in-pristine "$out" "$nocheck" || status=$?
 echo "In $((SECONDS - start)) s, into $out:"
-(cd "$out" && for package in *.deb *.ddeb; do
-    [[ -e $package ]] && printf '%8d bytes  %s  %s\n' "$(stat -c %s "$package")" \
-        "$(sha256sum "$package" | cut -c1-64)" "$package"
-done)
+for package in "$out"/*.deb "$out"/*.ddeb; do
+    if [[ -e $package ]]; then
+        printf '%8d bytes  %s  %s\n' "$(stat -c %s "$package")" \
+            "$(sha256sum "$package" | cut -c1-64)" "$(basename "$package")"
+    fi
+done
 exit "$status"
