@@ -18,8 +18,7 @@ if (($# > 0)); then
 fi
 scripts/setup.sh build package >&2
 out=build-package
-rm -rf "$out"
-dsc=$(scripts/source_package.sh "$out")
+dsc=$(scripts/source_package.sh "$out") # which empties the folder first
 name=$(basename "$dsc" .dsc)
 arch=$(dpkg --print-architecture)
 (cd "$out" && dpkg-source --extract "$name.dsc" facteurs >/dev/null 2>&1)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Usage: scripts/source_package.sh [FOLDER]
-# Makes the Debian source package of this checkout in FOLDER (build-package/source/ unless
-# given), which it empties first, as Debian has one: the
-# upstream tarball, facteurs_VERSION.orig.tar.gz, made from the tree by git archive without
-# debian/, then dpkg-source -b with debian/, which adds facteurs_VERSION-N.debian.tar.xz and
-# the .dsc. The tree is that of the files git tracks, as they stand: committed or not (git
-# stash create), but a file that git does not track is left out. Prints the .dsc's path.
+# Makes the Debian source package of this checkout, as Debian has one, in FOLDER
+# (build-package/source/ unless given), which it empties first: the upstream tarball,
+# facteurs_VERSION.orig.tar.gz, made from the tree by git archive without debian/, then
+# dpkg-source -b with debian/, which adds facteurs_VERSION-N.debian.tar.xz and the .dsc. The
+# tree is that of the files git tracks, as they stand: committed or not (git stash create),
+# but a file that git does not track is left out. Prints the .dsc's path.
 if [ -z "${BASH_VERSION:-}" ]; then exec bash "$0" "$@"; fi # started by sh: bash, as written for
 set -euo pipefail
 cd "$(dirname "$0")/.."
