@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Usage: scripts/on_pristine_debian.sh [--share FOLDER]... [--bring-back PATH]... SUITE [COMMAND...]
+# Usage: scripts/on_pristine_debian.sh [--arch ARCH] [--share FOLDER]... [--bring-back PATH]...
+#                                      SUITE [COMMAND...]
 #   e.g. on_pristine_debian.sh trixie
+#        on_pristine_debian.sh --arch arm64 bookworm
 #        on_pristine_debian.sh --share ~/.cache/facteurs --bring-back 'build-windows/*.zip' \
 #            trixie scripts/windows.sh
 # Runs the README's test command, ./test.sh (or the command given), on a pristine Debian of that
@@ -10,8 +12,12 @@
 #
 # The archive is the one this machine's apt sources name, and no other. The base system is made
 # at most once a week and kept in /var/cache/facteurs; each run unpacks it afresh into
-# build-SUITE/, which stays there, to be looked into, until the next run. The run says how many
-# packages the system held before the command and after it.
+# build-SUITE/ (build-SUITE-ARCH/ for another architecture), 0.3 to 2 GB once the command has
+# installed what it needs. A run that succeeds removes it, once what --bring-back names is
+# back; one that fails keeps it, to be looked into, says so with its size, and the next run
+# removes it. The run says how many packages the system held before the command and after it.
+#   --arch ARCH        a Debian of that architecture (arm64, say) rather than this machine's,
+#                      its programs run under qemu-user-static through binfmt_misc
 #   --share FOLDER     mounts this machine's FOLDER (made if missing) at the same path in the
 #                      chroot, for the command's time: a cache that must outlive the tree, say
 #   --bring-back PATH  copies what PATH (a pattern, relative to the checkout) matches in the
@@ -19,13 +25,16 @@
 # Needs root.
 . "$(dirname "$0")/libscript.sh"
 cd "$checkout"
+arch=$(dpkg --print-architecture)
+native=$arch
 shares=()
 bring_back=()
 while [[ ${1:-} == -* ]]; do
     case $1 in
-    --share | --bring-back) (($# >= 2)) || refuse "$1 wants a value" ;;&
+    --share | --bring-back | --arch) (($# >= 2)) || refuse "$1 wants a value" ;;&
     --share) mkdir -p "$2" && shares+=("$(realpath "$2")") ;;
     --bring-back) bring_back+=("$2") ;;
+    --arch) arch=$2 ;;
     *) refuse "unknown option '$1'" ;;
     esac
     shift 2
@@ -35,8 +44,10 @@ suite=$1
 shift
 command=("${@:-./test.sh}")
 cache=/var/cache/facteurs
-base=$cache/$suite-minbase.tar
-root=$PWD/build-$suite
+tree=$suite
+[[ $arch == "$native" ]] || tree=$suite-$arch
+base=$cache/$tree-minbase.tar
+root=$PWD/build-$tree
 clone=$root/root/facteurs
 
 [[ $(id -u) -eq 0 ]] || { echo "$0: needs root, for debootstrap and chroot" >&2 && exit 1; }
@@ -44,6 +55,19 @@ clone=$root/root/facteurs
 exec 8>"$root.lock"
 flock -n 8 || { echo "$0: another run is using $root" >&2 && exit 1; }
 scripts/setup.sh pristine
+if [[ $arch != "$native" ]]; then
+    scripts/setup.sh foreign
+    # The kernel runs another architecture's programs through qemu, once binfmt_misc is mounted
+    # and qemu-user-static's formats are registered there.
+    binfmt=/proc/sys/fs/binfmt_misc
+    [[ -e $binfmt/register ]] || mount -t binfmt_misc binfmt_misc "$binfmt"
+    qemu=$(dpkg-architecture -a "$arch" -q DEB_HOST_GNU_CPU 2>/dev/null)
+    [[ -e $binfmt/qemu-$qemu ]] || update-binfmts --enable "qemu-$qemu"
+    grep -q '^flags: .*F' "$binfmt/qemu-$qemu" || {
+        echo "$0: qemu-$qemu is registered without binfmt_misc's F flag: programs in a chroot" \
+            "could not find it" >&2 && exit 1
+    }
+fi
 
 # The archive and its security updates as this machine's apt sources name them, whatever their
 # format: apt's own reading of them.
@@ -69,14 +93,14 @@ mkdir -p "$cache"
 (
     flock 9 # another run making the same base waits for it
     [[ -n $(find "$base" -mtime -7 2>/dev/null) ]] && exit
-    stage=$(mktemp -d "$cache/$suite.XXXXXX")
+    stage=$(mktemp -d "$cache/$tree.XXXXXX")
     chmod 755 "$stage" # the root of a system, that every user goes through
     trap 'rm -rf --one-file-system "$stage" "$stage.log"' EXIT
-    echo "Making a minimal Debian $suite from $mirror in $base"
-    debootstrap --variant=minbase "$suite" "$stage" "$mirror" >"$stage.log" 2>&1 ||
+    echo "Making a minimal Debian $suite for $arch from $mirror in $base"
+    debootstrap --variant=minbase --arch="$arch" "$suite" "$stage" "$mirror" >"$stage.log" 2>&1 ||
         { cat "$stage.log" >&2 && exit 1; }
     tar -C "$stage" --numeric-owner -cf "$base.new" . && mv "$base.new" "$base"
-) 9>"$cache/$suite.lock"
+) 9>"$cache/$tree.lock"
 
 # Whatever still runs in the chroot is ended, then whatever is mounted in it is unmounted,
 # the deepest first.
@@ -124,6 +148,11 @@ fi
     [[ -z $security ]] || printf 'deb %s%s %s main\n' "$options" "$security" "$suite-security"
 } >"$root/etc/apt/sources.list"
 
+# The clone first: a shared folder inside the checkout, as a package in it, is then mounted
+# inside the clone, where it would otherwise stand in the clone's way.
+git clone --quiet "$PWD" "$clone"
+git -C "$clone" checkout --quiet --detach "$(git rev-parse HEAD)"
+
 mount -t proc proc "$root/proc"
 # Pseudo-terminals of the chroot's own, which apt and dpkg log through.
 mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
@@ -134,14 +163,11 @@ for share in "${shares[@]}"; do
     mount --bind "$share" "$root$share"
 done
 
-git clone --quiet "$PWD" "$clone"
-git -C "$clone" checkout --quiet --detach "$(git rev-parse HEAD)"
-
 packages() {
     # shellcheck disable=SC2016 # dpkg's field, not the shell's
     chroot "$root" dpkg-query -W -f='${db:Status-Status}\n' | grep -c '^installed$'
 }
-echo "On a pristine Debian $suite ($(packages) packages), in a clone of" \
+echo "On a pristine Debian $suite for $arch ($(packages) packages), in a clone of" \
     "$(git rev-parse --short HEAD): ${command[*]}"
 # In the background, so that a signal is acted on at once, not once the command has ended.
 chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
@@ -151,7 +177,6 @@ status=0
 wait $! || status=$?
 echo "Debian $suite then held $(packages) packages; '${command[*]}' ended with status $status"
 
-checkout=$PWD
 for pattern in "${bring_back[@]}"; do
     mapfile -t found < <(cd "$clone" && { compgen -G "$pattern" || true; })
     if ((${#found[@]} > 0)); then
@@ -159,4 +184,11 @@ for pattern in "${bring_back[@]}"; do
         echo "Brought back into this checkout: ${found[*]}"
     fi
 done
+leave
+if ((status == 0)); then
+    rm -rf --one-file-system "$root"
+else
+    echo "Kept $(du -sh --one-file-system "$root" | cut -f1) in build-$tree/, to be looked into;" \
+        "the next run removes it"
+fi
 exit "$status"

@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
 # Usage: scripts/package.sh
-# Builds the Debian package, from a fresh clone as from an existing build, with only what the
-# package needs: set-up installs the build tools and dpkg-dev, and the program is built alone,
-# as a release, without its tests and benchmarks, in build-run/ (./run.sh's build). Writes the
-# package there and prints its path. Checking it is scripts/check_package.sh's job.
+# Builds the Debian package for this machine from a fresh clone, as Debian builds one but for
+# the tests: the source package (scripts/source_package.sh), then dpkg-buildpackage on it,
+# with DEB_BUILD_OPTIONS=nocheck and the nocheck profile, in build-package/. Set-up installs
+# first what that build needs, and dpkg-buildpackage stops at once, with dpkg's list, on a
+# build dependency still missing. Writes build-package/facteurs_VERSION_ARCH.deb beside the
+# source package, the .changes and the build's log (.build), and prints the .deb's path; the
+# log is shown only if the build fails. Its tests and checks: scripts/check_package.sh, and
+# in a pristine Debian, scripts/pristine_build.sh.
 . "$(dirname "$0")/libscript.sh"
 cd "$checkout"
 takes 0 0 "$@"
 set_up build package >&2
-scripts/build.sh build-run -DCMAKE_BUILD_TYPE=Release -DFACTEURS_TESTS=OFF >&2
-cmake --build build-run --target package >/dev/null
-# shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
-. build-run/build_facts.sh
-echo "$FACTEURS_PACKAGE"
+out=build-package
+dsc=$(scripts/source_package.sh "$out") # which empties the folder first
+name=$(basename "$dsc" .dsc)
+arch=$(dpkg --print-architecture)
+(cd "$out" && dpkg-source --extract "$name.dsc" facteurs >/dev/null 2>&1)
+log=$out/${name}_$arch.build
+status=0
+(cd "$out/facteurs" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -j"$(nproc)" -Pnocheck) \
+    >"$log" 2>&1 || status=$?
+if ((status != 0)); then
+    tail -n 40 "$log" >&2
+    fail "dpkg-buildpackage failed, as above; its whole log is $log"
+fi
+rm -rf "$out/facteurs"
+echo "$out/${name}_$arch.deb"

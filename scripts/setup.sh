@@ -9,8 +9,13 @@
 #   test           every test: headless, on an X server     ./test.sh
 #                  and on a Wayland compositor
 #   fuzz           libFuzzer and the sanitizers' run-time   tests/fuzz/run.sh
-#   package        the Debian package                       scripts/package.sh
-#   package-check  its check                                scripts/check_package.sh
+#   package        the Debian package, and its source       scripts/package.sh,
+#                                                           scripts/source_package.sh
+#   package-check  its check: lintian, blhc, autopkgtest    scripts/check_package.sh,
+#                                                           scripts/pristine_build.sh
+#   reproducible   two builds of it compared                scripts/reproducible_check.sh
+#   foreign        another architecture's Debian, under     scripts/on_pristine_debian.sh --arch
+#                  qemu
 #   bench          the comparisons of bench/run.sh
 #   screen-reader  Orca and a speech server                 scripts/screen_reader.sh
 #   pristine       a Debian made with debootstrap           scripts/pristine_install.sh,
@@ -66,10 +71,19 @@ fuzz=(
     llvm                                  #   and llvm-symbolizer, for their stack traces
 )
 package=(
-    dpkg-dev file                         # the package's dependencies, read from its program
+    dpkg-dev debhelper                    # the source package, and the package built from it
+    git                                   #   out of the tree that git tracks
 )
 package_check=(
     lintian                               # Debian's own check of a package
+    blhc                                  #   and of the hardening flags in its build's log
+    autopkgtest                           # the tests of the installed package
+)
+reproducible=(
+    diffoscope-minimal                    # how two builds of the package differ, if they do
+)
+foreign=(
+    qemu-user-static binfmt-support       # another architecture's programs, run under qemu
 )
 bench=(
     "hyperfine|"                          # timing against other factoring tools
@@ -106,8 +120,8 @@ windows=(
     nsis zip unzip                        # the installer and the portable zip, checked
 )
 }
-groups="build run test fuzz package package-check bench screen-reader pristine"
-groups+=" wayland-look screenshot windows"
+groups="build run test fuzz package package-check reproducible foreign bench screen-reader"
+groups+=" pristine wayland-look screenshot windows"
 
 record=/var/lib/facteurs/installed-by-setup
 undo=false
