@@ -50,7 +50,7 @@ depends=$(dpkg-deb --field "$package" Depends | sed 's/, /\n/g')
 mapfile -t named < <(awk '/^Package: facteurs$/ { binary = 1 }
     binary && /^[A-Z]/ { field = $1 } binary && field == "Depends:" && /^ / && !/\$\{/ {
         sub(/^ +/, ""); sub(/,$/, ""); print }' debian/control)
-for dependency in "${named[@]}" qt6-base-abi libqt6widgets6 libc6; do
+for dependency in "${named[@]}" qt6-base-private-abi libqt6widgets6 libc6; do
     awk -v d="$dependency" '$0 == d || index($0, d " (") == 1 { found = 1 } END { exit !found }' \
         <<<"$depends" || fault "$package does not depend on $dependency"
 done
