@@ -92,6 +92,12 @@ class Listener:
         expected = subprocess.run([self.said, *texts], check=True, capture_output=True,
                                   text=True, timeout=60).stdout.splitlines()
         self.program.activate()
+        # The window's activation is told over the bus, the number box's focus last, and on a
+        # slow machine (arm64 under emulation) well after the window shows: the first step
+        # would count those events as its own.
+        nb, _ = atspi_session.boxes(self.program.application())
+        if not atspi_session.pump_until(atspi_session.focused(nb), 30):
+            self.failures.append("the number box had no focus within 30 s of the activation")
         self.settle()
         for (title, keys, _, budget), wanted in zip(STEPS, expected):
             self.announcements.clear()

@@ -50,6 +50,16 @@ def find(root, role, name):
     return None
 
 
+def boxes(application):
+    """The number box and the results box, as AT-SPI names them: after their labels."""
+    return (find(application, pyatspi.ROLE_TEXT, "Nombre à décomposer"),
+            find(application, pyatspi.ROLE_TEXT, "Résultats"))
+
+
+def focused(box):
+    return lambda: box.getState().contains(pyatspi.STATE_FOCUSED)
+
+
 def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True,
                           timeout=60).stdout

@@ -18,10 +18,6 @@ def check(condition, what):
         failures.append(what)
 
 
-def focused(box):
-    return lambda: box.getState().contains(pyatspi.STATE_FOCUSED)
-
-
 shown_menus = []  # each popup menu shown, and its items
 
 
@@ -51,14 +47,13 @@ pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing
 with atspi_session.Program(sys.argv[1]) as program:
     program.activate()
     application = program.application()
-    nb = atspi_session.find(application, pyatspi.ROLE_TEXT, "Nombre à décomposer")
-    result = atspi_session.find(application, pyatspi.ROLE_TEXT, "Résultats")
-    if not atspi_session.pump_until(focused(nb), 10):
+    nb, result = atspi_session.boxes(application)
+    if not atspi_session.pump_until(atspi_session.focused(nb), 10):
         check(False, "the number box has the focus once the window is active")
 
     for name, box, reach in (("Nb", nb, None), ("Result", result, "Tab")):
         if reach:
-            key(reach, focused(box), f"{name} has the focus")
+            key(reach, atspi_session.focused(box), f"{name} has the focus")
         shown_menus.clear()
         key("Menu", lambda: shown_menus, "a popup menu shows")
         menu, items = shown_menus[-1] if shown_menus else (None, [])
