@@ -22,7 +22,7 @@ LC_ALL=C awk 'BEGIN { line = "Le nombre 360 se décompose en 2 ; 2 ; 2 ; 3 ; 5. 
 now() { date +%s%N; }
 kilobytes() { awk -v field="$2:" '$1 == field { print $2 }' "/proc/$1/status"; }
 window() { xdotool search --pid "$1" --name 'Décomposition' 2>/dev/null | head -n 1; }
-# shellcheck disable=SC2317 # called through wait_for
+# shellcheck disable=SC2317,SC2329 # called through wait_for
 shown() { [[ -n $(window "$1") ]]; }
 
 for run in $(seq "$runs"); do

@@ -25,7 +25,7 @@ make_session
 
 QT_QPA_PLATFORM=wayland "$FACTEURS_PROGRAM" 2>/dev/null &
 program=$!
-# shellcheck disable=SC2317 # called by wait_for
+# shellcheck disable=SC2317,SC2329 # called by wait_for
 shown() { swaymsg -t get_tree | grep -qF "\"app_id\": \"$FACTEURS_APPLICATION_ID\""; }
 wait_for 10 "the window did not show on sway" shown || exit 1
 echo "window: $(swaymsg -t get_tree | grep -oF "\"name\": \"$FACTEURS_CAPTION\"")"

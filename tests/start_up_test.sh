@@ -39,7 +39,7 @@ command -v dbus-launch >/dev/null || fail "no dbus-launch (dbus-x11): scripts/se
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
 mark=FACTEURS_WITHOUT_A_BUS
 window() { wmctrl -lp | awk -v pid="$1" '$3 == pid { print $1 }'; }
-# shellcheck disable=SC2317 # called through wait_for
+# shellcheck disable=SC2317,SC2329 # called through wait_for
 shown() { [[ -n $(window "$1") ]]; }
 started=$(date +%s%N)
 env -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
