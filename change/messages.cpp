@@ -55,4 +55,19 @@ std::string spokenAfter(std::string_view message, std::string_view result) {
     return said;
 }
 
+Said saidOf(const std::optional<runtime::RuntimeError>& error, const NbChanged& changed,
+            std::optional<std::size_t> cutAt) {
+    if (error) {
+        const std::string refused(refusal(error->kind()));
+        return {refused, refused};
+    }
+    // The line begins with the text as typed, a long one when cut: the ear gets the number.
+    std::string result = spokenResult(changed.number, changed.factors);
+    if (!cutAt)
+        return {"", std::move(result)};
+    std::string message = textCut(*cutAt);
+    std::string announcement = spokenAfter(message, result);
+    return {std::move(message), std::move(announcement)};
+}
+
 } // namespace change

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,6 +32,22 @@ TEST(MessagesTest, AreTheseWords) {
     EXPECT_EQ(
         change::spokenAfter("Texte coupé à 32\u202F767 caractères", "12 égale 2 fois 2 fois 3"),
         "Texte coupé à 32\u202F767 caractères. 12 égale 2 fois 2 fois 3");
+}
+
+// What the window shows and announces: a refusal both ways; a result heard, after the message
+// that the text was cut where it was.
+TEST(MessagesTest, SayARefusalOrAResultAfterTheCut) {
+    const change::NbChanged twelve{12, Fonctions::factorsOf(12)};
+    const auto said = [](const change::Said& s) { return std::pair(s.message, s.announcement); };
+    EXPECT_EQ(said(change::saidOf(runtime::RuntimeError(Kind::AboveRange), {}, std::nullopt)),
+              std::pair(std::string("Le plus grand nombre accepté est 2147483647"),
+                        std::string("Le plus grand nombre accepté est 2147483647")));
+    EXPECT_EQ(said(change::saidOf(std::nullopt, twelve, std::nullopt)),
+              std::pair(std::string(), std::string("12 égale 2 fois 2 fois 3")));
+    EXPECT_EQ(said(change::saidOf(std::nullopt, twelve, 32767)),
+              std::pair(std::string("Texte coupé à 32\u202F767 caractères"),
+                        std::string("Texte coupé à 32\u202F767 caractères. 12 égale 2 fois 2 "
+                                    "fois 3")));
 }
 
 struct Said {

@@ -10,7 +10,6 @@
 #include "tests/log_lines.h"
 
 #include <cstdio>
-#include <string>
 
 int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
@@ -18,9 +17,7 @@ int main(int argc, char* argv[]) {
         change::NbChanged changed;
         const auto error = runtime::dispatch(
             [&] { changed = change::NbChange(runtime::MemoryTextBox(argv[i]), result); });
-        const std::string said = error ? std::string(change::refusal(error->kind()))
-                                       : change::spokenResult(changed.number, changed.factors);
-        std::puts(said.c_str());
+        std::puts(change::saidOf(error, changed, std::nullopt).announcement.c_str());
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -15,6 +15,8 @@
 
 #include <QEvent>
 
+#include <cstddef>
+#include <optional>
 #include <utility>
 
 namespace window {
@@ -49,27 +51,18 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 void Form1::onNbChanged() {
-    const bool cut = std::exchange(nbTextCut_, false);
+    const std::optional<std::size_t> cutAt =
+        std::exchange(nbTextCut_, false) ? std::optional<std::size_t>(OneLine::maximumLength)
+                                         : std::nullopt;
     change::NbChanged changed;
     const auto error = runtime::dispatch([this, &changed] {
         desktop::PlainTextEditBox result(ui->Result);
         changed = change::NbChange(desktop::LineEditBox(ui->Nb), result);
     });
 
-    std::string message; // beside Nb, and heard once: in the announcement
-    std::string announcement;
-    if (error) {
-        message = announcement = change::refusal(error->kind());
-    } else {
-        // The line begins with the text as typed, a long one when cut: the ear gets the number.
-        announcement = change::spokenResult(changed.number, changed.factors);
-        if (cut) {
-            message = change::textCut(OneLine::maximumLength);
-            announcement = change::spokenAfter(message, announcement);
-        }
-    }
-    ui->Erreur->setText(QString::fromStdString(message));
-    announcer_->announce(QString::fromStdString(announcement));
+    const change::Said said = change::saidOf(error, changed, cutAt);
+    ui->Erreur->setText(QString::fromStdString(said.message)); // heard once: in the announcement
+    announcer_->announce(QString::fromStdString(said.announcement));
 }
 
 // Against the window's own background, whichever palette the desktop gives it.
