@@ -15,10 +15,8 @@ void OneChange(benchmark::State& state) {
     QPlainTextEdit* const result = window.result();
 
     // So many lines above the heading the box starts with.
-    QString log;
-    for (auto line = state.range(0); line > 0; --line)
-        log += QStringLiteral("2147483646 => 2 ; 3 ; 3 ; 7 ; 11 ; 31 ; 151 ; 331 ; \n");
-    result->setPlainText(log + result->toPlainText());
+    window.putAboveTheLog(static_cast<int>(state.range(0)),
+                          QStringLiteral("2147483646 => 2 ; 3 ; 3 ; 7 ; 11 ; 31 ; 151 ; 331 ; "));
     nb->setFocus();
     QTest::keyClick(nb, Qt::Key_End);
     QApplication::processEvents();

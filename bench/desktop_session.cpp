@@ -92,13 +92,8 @@ void idleFor(int milliseconds) {
 
 struct Window {
     explicit Window(int lines = 0, const QString& text = {}) {
-        QPlainTextEdit* const result = driver.result();
-        if (lines > 0) {
-            QString log;
-            for (int line = 0; line < lines; ++line)
-                log += QStringLiteral("2147483646 => 2 ; 3 ; 3 ; 7 ; 11 ; 31 ; 151 ; 331 ; \n");
-            result->setPlainText(log + result->toPlainText());
-        }
+        driver.putAboveTheLog(
+            lines, QStringLiteral("2147483646 => 2 ; 3 ; 3 ; 7 ; 11 ; 31 ; 151 ; 331 ; "));
         if (!text.isEmpty())
             driver.nb()->setText(text);
         (void)driver.isActive();
@@ -139,12 +134,7 @@ void cpuPerChange(const Settings& settings) {
 
 // Words, as from a web page, which read as 0: each change puts the whole text in the log.
 QString fullBox() {
-    const QString sentence = QStringLiteral("Le nombre 360 se décompose en 2 ; 2 ; 2 ; 3 ; 5. ");
-    QString text;
-    while (text.size() < 32'766)
-        text += sentence;
-    text.truncate(32'766);
-    return text;
+    return Form1Driver::pageOfText(32'766);
 }
 
 void changeWithAFullBox(const Settings& settings) {

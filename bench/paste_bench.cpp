@@ -15,17 +15,6 @@
 
 namespace {
 
-QString pageOfText(qsizetype size, bool words = true) {
-    const QString line = words ? QStringLiteral("Le nombre 360 se décompose en 2 ; 2 ; 2 ; 3 ; 5. ")
-                               : QStringLiteral("1234567890");
-    QString text;
-    text.reserve(size + line.size());
-    while (text.size() < size)
-        text += line;
-    text.truncate(size);
-    return text;
-}
-
 struct Window {
     Window() {
         nb->setFocus();
@@ -41,7 +30,7 @@ struct Window {
 };
 
 void PasteAMegabyte(benchmark::State& state) {
-    QApplication::clipboard()->setText(pageOfText(1'000'000, state.range(0) == 1));
+    QApplication::clipboard()->setText(Form1Driver::pageOfText(1'000'000, state.range(0) == 1));
     for (auto _ : state) {
         state.PauseTiming();
         Window window;
@@ -58,7 +47,7 @@ void PasteAMegabyte(benchmark::State& state) {
 // Alternately types a 7 at the end of the full box's text and takes it back.
 void ChangeWithAFullBox(benchmark::State& state) {
     Window window;
-    window.nb->setText(pageOfText(32'766));
+    window.nb->setText(Form1Driver::pageOfText(32'766));
     window.nb->end(false);
     window.settle();
     bool typed = false;
@@ -71,7 +60,7 @@ void ChangeWithAFullBox(benchmark::State& state) {
 
 void IdleWithAFullBox(benchmark::State& state) {
     Window window;
-    window.nb->setText(pageOfText(32'767));
+    window.nb->setText(Form1Driver::pageOfText(32'767));
     window.settle();
     for (auto _ : state) {
         const std::clock_t before = std::clock();

@@ -3,7 +3,6 @@
 # The real program as a screen reader meets it, over AT-SPI: the items of both context menus,
 # opened with the Menu key, the number box's text counted in characters, as AT-SPI counts them,
 # and where a full box's characters stand. Each key waits for what it does to be told over AT-SPI.
-import subprocess
 import sys
 
 import atspi_session
@@ -38,7 +37,7 @@ def gone(menu):
 
 def key(name, done, what):
     """Types the key, then waits for what it does, done(), for at most 10 s."""
-    subprocess.run(["xdotool", "key", name], check=True, timeout=30)
+    atspi_session.xdotool("key", name)
     if not atspi_session.pump_until(done, 10):
         check(False, f"{name}: {what}, within 10 s")
 

@@ -8,11 +8,9 @@
 #include "desktop/colours.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -55,30 +53,6 @@ inline QColor mostContrasting(const QImage& image, const QRect& area, const QCol
                 found = pixel;
     return found;
 }
-
-// Whether a widget has been painted since this was made: after a change that repaints it, the
-// screen shows the change once this is true and the event loop has gone round.
-class Painted : public QObject {
-public:
-    explicit Painted(QWidget* widget)
-        : widget_(widget) {
-        widget->installEventFilter(this);
-    }
-    ~Painted() override { widget_->removeEventFilter(this); }
-    bool wait() {
-        return QTest::qWaitFor([this] { return painted_; }, 5000);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        painted_ = painted_ || event->type() == QEvent::Paint;
-        return false;
-    }
-
-private:
-    QWidget* const widget_;
-    bool painted_ = false;
-};
 
 // The frame around a text box, beside the window and the box's own background.
 struct FocusFrame {

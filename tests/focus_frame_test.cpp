@@ -65,11 +65,10 @@ private slots:
         QVERIFY(driver.isActive());
         QWidget* const focused = driver.window->findChild<QWidget*>(box);
         QVERIFY(focused);
-        pixels::Painted painted(focused);
         if (focused != driver.nb())
             QTest::keyClick(driver.nb(), Qt::Key_Tab); // as a person goes there
         QTRY_VERIFY(focused->hasFocus());
-        QVERIFY(painted.wait());
+        QVERIFY(paintedNow(focused));
         QCoreApplication::processEvents(); // onto the screen
 
         const QImage image = pixels::shown(driver.window.get());

@@ -23,6 +23,43 @@
 #include <functional>
 #include <memory>
 
+// Counts a widget's paints from its making: after a change that repaints the widget, the screen
+// shows the change once one has come and the event loop has gone round.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* widget)
+        : widget_(widget) {
+        widget->installEventFilter(this);
+    }
+    ~Paints() override { widget_->removeEventFilter(this); }
+    Paints(const Paints&) = delete;
+    Paints& operator=(const Paints&) = delete;
+
+    int count() const { return count_; }
+    // Until one has come, for at most five seconds.
+    bool wait() const {
+        return QTest::qWaitFor([this] { return count_ > 0; }, 5000);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        count_ += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    QWidget* const widget_;
+    int count_ = 0;
+};
+
+// The widget painted now, and with it whatever of its window was waiting to be painted: Qt
+// paints a window's every widget due in one pass.
+inline bool paintedNow(QWidget* widget) {
+    const Paints paints(widget);
+    widget->update();
+    return paints.wait();
+}
+
 class Form1Driver {
 public:
     // Once per test program, as the program does it once: before any window.
@@ -71,6 +108,29 @@ public:
         QApplication::clipboard()->setText(text);
         selectAllOfNb();
         QTest::keyClick(nb(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // So many copies of the line above all that the log holds, as a long session leaves them.
+    void putAboveTheLog(int lines, const QString& line) const {
+        if (lines <= 0)
+            return;
+        QString log;
+        for (int i = 0; i < lines; ++i)
+            log += line + u'\n';
+        result()->setPlainText(log + result()->toPlainText());
+    }
+
+    // A text of that size: words, as from a web page, or digits with nowhere to wrap.
+    static QString pageOfText(qsizetype size, bool words = true) {
+        const QString line =
+            words ? QStringLiteral("Le nombre 360 se décompose en 2 ; 2 ; 2 ; 3 ; 5. ")
+                  : QStringLiteral("1234567890");
+        QString text;
+        text.reserve(size + line.size());
+        while (text.size() < size)
+            text += line;
+        text.truncate(size);
+        return text;
     }
 
     // Opens the context menu of a box, by the mouse (a right click in its viewport) or by the

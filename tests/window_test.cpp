@@ -568,19 +568,6 @@ void WindowTest::theMessageGoesAtTheNextChangeThatSucceeds() {
 
 namespace {
 
-// Counts the paints of a widget.
-class Paints : public QObject {
-public:
-    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 // Where the style puts the bar's slider. Not the bar's pixels: Wine's theme draws the slider
 // with a pattern that differs from one drawing to the next.
 QRect sliderOf(QScrollBar* bar) {
@@ -605,25 +592,22 @@ QRect sliderOf(QScrollBar* bar) {
 // lines enough to shrink the slider, draw it again, as it now stands.
 void WindowTest::theLogsScrollBarIsDrawnAgainWhenItsSliderMoves() {
     QScrollBar* const bar = result()->verticalScrollBar();
-    QString log;
-    for (int line = 0; line < 5000; ++line)
-        log += QStringLiteral("360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; \n");
-    result()->setPlainText(log + result()->toPlainText());
+    driver->putAboveTheLog(5000, QStringLiteral("360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; "));
     QTRY_VERIFY(bar->isVisible() && bar->maximum() > 0);
-    QTest::qWait(50);
+    QVERIFY(paintedNow(bar)); // as it stands, before the change
     const Paints paints(bar);
     const QRect before = sliderOf(bar);
     const int maximum = bar->maximum();
     QTest::keyClick(nb(), Qt::Key_7);
     QTRY_COMPARE(results().front(), QStringLiteral("157 => 157"));
     QTRY_VERIFY(bar->maximum() > maximum);
-    QTest::qWait(50);
+    QVERIFY(paintedNow(result()->viewport())); // the bar too, had it been due
     QCOMPARE(sliderOf(bar), before);
-    QCOMPARE(paints.count, 0);
+    QCOMPARE(paints.count(), 0);
 
     bar->setValue(bar->maximum() / 2);
     QVERIFY(sliderOf(bar) != before);
-    QTRY_VERIFY(paints.count > 0);
+    QVERIFY(paints.wait());
 }
 
 namespace {
@@ -645,7 +629,7 @@ void WindowTest::theLogKeepsTheLayoutsOfTheLinesItShowsAlone() {
         QApplication::processEvents(); // drawn, as between a person's keys
     }
     QTRY_COMPARE(result()->document()->blockCount(), changes + 2);
-    QTest::qWait(50);
+    QVERIFY(paintedNow(result()->viewport()));
     const QTextDocument* const log = result()->document();
     QVERIFY(laidOut(log->firstBlock()));
     QVERIFY(!laidOut(log->findBlockByNumber(changes / 2))); // shown when it came, long ago
@@ -664,16 +648,10 @@ void WindowTest::theLogKeepsTheLayoutsOfTheLinesItShowsAlone() {
 // its lines as a box given the same text counts them once it has laid out every line. Below, a
 // log longer than two pages, whose last page the box lays out on its own.
 void WindowTest::longLinesPushedDownAreMeasuredAsAFreshBoxMeasuresThem() {
-    QString log;
-    for (int line = 0; line < 100; ++line)
-        log += QStringLiteral("360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; \n");
-    result()->setPlainText(log + result()->toPlainText());
-    QString words;
-    while (words.size() < 600)
-        words += QStringLiteral("Le nombre 360 se décompose en 2 ; 2 ; 2 ; 3 ; 5. ");
-    driver->pasteIntoNb(words);
+    driver->putAboveTheLog(100, QStringLiteral("360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; "));
+    driver->pasteIntoNb(Form1Driver::pageOfText(600));
     for (const Qt::Key key : {Qt::Key_7, Qt::Key_Backspace, Qt::Key_7}) {
-        QTest::qWait(20); // drawn, as between a person's keys
+        QVERIFY(paintedNow(result()->viewport())); // drawn, as between a person's keys
         QTest::keyClick(nb(), key);
     }
     QTRY_COMPARE(result()->document()->blockCount(), 106);

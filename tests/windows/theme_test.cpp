@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
     }
     const QLabel* const erreur = driver.erreur();
     {
-        pixels::Painted painted(driver.erreur());
+        const Paints painted(driver.erreur());
         driver.selectAllOfNb();
         QTest::keyClicks(driver.nb(), "-5"); // a refusal: "Erreur" says why
         if (!painted.wait()) {
@@ -102,7 +102,7 @@ int main(int argc, char* argv[]) {
     // screenshot is left beside the first, with "-results" in its name.
     failures += checkFocusFrame(shown, driver.window.get(), driver.nb());
     {
-        pixels::Painted painted(driver.result());
+        const Paints painted(driver.result());
         QTest::keyClick(driver.nb(), Qt::Key_Tab);
         if (!QTest::qWaitFor([&] { return driver.result()->hasFocus(); }) || !painted.wait()) {
             std::fputs("theme_test: the results box did not take the focus\n", stderr);
