@@ -14,21 +14,25 @@ takes 1 2 "$@"
 program=$FACTEURS_PROGRAM runs=${2:-3}
 make_scratch
 work=$scratch
-cpus=$(awk -F'[:,-]' '/^Cpus_allowed_list/ { print $2 + 0 "," $2 + 1 }' /proc/self/status)
+cpus=$(first_two_processors)
 # 50,000,000 bytes of French words in one paragraph, 48.6 million characters.
 LC_ALL=C awk 'BEGIN { line = "Le nombre 360 se décompose en 2 ; 2 ; 2 ; 3 ; 5. "
     for (size = 0; size + length(line) <= 50000000; size += length(line)) printf "%s", line
     while (size++ < 50000000) printf "." }' >"$work/paste"
 now() { date +%s%N; }
 kilobytes() { awk -v field="$2:" '$1 == field { print $2 }' "/proc/$1/status"; }
-window() { xdotool search --pid "$1" --name 'Décomposition' 2>/dev/null | head -n 1; }
+window() { xdotool search --pid "$1" --name "$FACTEURS_CAPTION" 2>/dev/null | head -n 1; }
 # shellcheck disable=SC2317,SC2329 # called through wait_for
 shown() { [[ -n $(window "$1") ]]; }
+# shellcheck disable=SC2317,SC2329 # called through wait_for
+owns_the_clipboard() { xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1; }
+# shellcheck disable=SC2317,SC2329 # called through wait_for
+has_the_keyboard() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 
 for run in $(seq "$runs"); do
     taskset -c "$cpus" xclip -quiet -selection clipboard -i "$work/paste" >/dev/null 2>&1 &
     owner=$!
-    sleep 0.5 # xclip owns the clipboard
+    wait_for 10 "xclip did not take the clipboard" owns_the_clipboard || exit 1
     started=$(now)
     taskset -c "$cpus" xclip -o -selection clipboard >"$work/read"
     read=$((($(now) - started) / 1000000))
@@ -37,8 +41,9 @@ for run in $(seq "$runs"); do
     taskset -c "$cpus" "$program" 2>/dev/null &
     pid=$!
     wait_for 10 "the window did not show" shown "$pid" || exit 1
-    xdotool windowactivate --sync "$(window "$pid")"
-    sleep 0.5 # the window settled
+    shown_window=$(window "$pid")
+    xdotool windowactivate --sync "$shown_window"
+    wait_for 10 "the window did not get the keyboard" has_the_keyboard "$shown_window" || exit 1
     before=$(kilobytes "$pid" VmRSS)
     started=$(now)
     xdotool key ctrl+a ctrl+v ctrl+a ctrl+c

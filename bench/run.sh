@@ -11,9 +11,11 @@
 #   -h, --help  shows this
 . "$(dirname "$0")/../scripts/libscript.sh"
 cd "$checkout"
-brief=false
+# Each benchmark program pinned; when brief, the window's given --brief, Google Benchmark's own
+# a shortest time for each benchmark, hyperfine two runs, the giant paste one.
+brief_option=() google_brief=() runs=(--warmup 3 --runs 30) paste_runs=()
 if [[ ${1:-} == --brief ]]; then
-    brief=true
+    brief_option=(--brief) google_brief=(--benchmark_min_time=0.001) runs=(--runs 2) paste_runs=(1)
     shift
 fi
 takes 0 0 "$@"
@@ -22,32 +24,14 @@ bin=build/bench
 [[ -x $bin/decomposer_bench ]] || fail "no benchmarks in $bin: ./test.sh builds them"
 make_scratch
 
-# The first two processors that this script may run on (one, where it has no other): every
-# figure is measured there, so that a busy machine's other work disturbs it less.
-cores=()
-IFS=, read -ra ranges <<<"$(taskset -pc $$ | sed 's/.*: //')"
-for range in "${ranges[@]}"; do
-    mapfile -t -O "${#cores[@]}" cores < <(seq "${range%-*}" "${range#*-}")
-done
-pinned=(taskset -c "${cores[0]},${cores[1]:-${cores[0]}}")
-echo "== pinned to processors ${cores[0]},${cores[1]:-${cores[0]}}"
-
-# Each benchmark program, pinned, and given --brief when brief: the window's take it as theirs,
-# Google Benchmark's own as a shortest time for each benchmark.
-brief_option=()
-if $brief; then brief_option=(--brief); fi
-google_benchmark() {
-    if $brief; then
-        "${pinned[@]}" "$@" --benchmark_min_time=0.001
-    else
-        "${pinned[@]}" "$@"
-    fi
-}
+cores=$(first_two_processors)
+pinned=(taskset -c "$cores")
+echo "== pinned to processors $cores"
 
 # factor_stream against GNU factor, on each stream, medians and ratios at the end; first, its
 # output against the literal loop's, without which its times would mean nothing.
 streams() {
-    if $brief; then bench/inputs.sh "$scratch" --brief; else bench/inputs.sh "$scratch"; fi
+    bench/inputs.sh "$scratch" "${brief_option[@]}"
     local input kinds=(consecutive random primes semiprimes)
     for input in "${kinds[@]}"; do
         "$bin/factor_stream" <"$scratch/$input" >"$scratch/$input.out"
@@ -60,8 +44,6 @@ streams() {
         echo "$script_name: no hyperfine in this system's archive, so no timing against GNU factor" >&2
         return
     fi
-    local runs=(--warmup 3 --runs 30)
-    $brief && runs=(--runs 2)
     for input in "${kinds[@]}"; do
         "${pinned[@]}" hyperfine --style basic "${runs[@]}" --export-csv "$scratch/$input.csv" \
             "factor < $scratch/$input" "$bin/factor_stream < $scratch/$input"
@@ -76,13 +58,11 @@ streams() {
     done
 }
 
-google_benchmark "$bin/decomposer_bench"
+"${pinned[@]}" "$bin/decomposer_bench" "${google_brief[@]}"
 streams
 for window_benchmark in change_bench session_memory paste_bench text_extents_bench; do
     "${pinned[@]}" "$bin/$window_benchmark" "${brief_option[@]}"
 done
-paste_runs=()
-$brief && paste_runs=(1)
 scripts/on_x_server.sh bench/giant_paste.sh build/build_facts.sh "${paste_runs[@]}"
 # The window on an X server, beside xcalc.
-"${pinned[@]}" scripts/on_x_server.sh bench/desktop.sh "${brief_option[@]}"
+"${pinned[@]}" scripts/on_x_server.sh bench/desktop.sh "${brief_option[@]}" build/build_facts.sh

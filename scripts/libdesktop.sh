@@ -52,14 +52,14 @@ end_marked() {
     done
 }
 
+# shellcheck disable=SC2317,SC2329 # called through wait_for
+none_marked() { [[ -z $(marked "$1") ]]; }
+
 # Before the folder goes: a moment to end as asked, for Xvfb to remove its socket say; then no
 # more asking.
 end_session() {
     end_marked "$desktop_mark" TERM
-    for _ in $(seq 30); do
-        [[ -n $(marked "$desktop_mark") ]] || break
-        sleep 0.1
-    done
+    wait_for 3 "asked to end" none_marked "$desktop_mark" 2>/dev/null || true # then made to
     end_marked "$desktop_mark" KILL
 }
 

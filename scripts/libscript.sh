@@ -134,6 +134,24 @@ ended() {
     ! kill -0 "$1" 2>/dev/null
 }
 
+# The first two processors that this script may run on, as taskset -c takes them ("4,5"; "4,4"
+# where it has one): where a benchmark measures, so that a busy machine's other work disturbs
+# it less.
+first_two_processors() {
+    local ranges range processors=()
+    IFS=, read -ra ranges <<<"$(taskset -pc $$ | sed 's/.*: //')"
+    for range in "${ranges[@]}"; do
+        mapfile -t -O "${#processors[@]}" processors < <(seq "${range%-*}" "${range#*-}")
+    done
+    echo "${processors[0]},${processors[1]:-${processors[0]}}"
+}
+
+# The folder name of a pristine Debian of SUITE for ARCH (scripts/on_pristine_debian.sh): the
+# suite's name, with the architecture's after it where it is not this machine's.
+pristine_tree() {
+    if [[ $2 == "$(dpkg --print-architecture)" ]]; then echo "$1"; else echo "$1-$2"; fi
+}
+
 faults=0
 fault() {
     echo "$script_name: $*" >&2

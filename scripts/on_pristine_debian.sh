@@ -44,8 +44,7 @@ suite=$1
 shift
 command=("${@:-./test.sh}")
 cache=/var/cache/facteurs
-tree=$suite
-[[ $arch == "$native" ]] || tree=$suite-$arch
+tree=$(pristine_tree "$suite" "$arch")
 base=$cache/$tree-minbase.tar
 root=$PWD/build-$tree
 clone=$root/root/facteurs

@@ -19,13 +19,12 @@
 . "$(dirname "$0")/libscript.sh"
 cd "$checkout"
 
-# In the pristine system, as root, with the results folder OUT shared with this machine.
+# In the pristine system, as root, with the results folder OUT shared with this machine, where
+# OUT/source holds the source package NAME.dsc.
 in_pristine() {
-    local out=$1 nocheck=$2
-    local version arch name apt_log
-    version=$(sed -n '1s/^facteurs (\([^)]*\)).*/\1/p' debian/changelog)
+    local out=$1 nocheck=$2 name=$3
+    local arch apt_log
     arch=$(dpkg --print-architecture)
-    name=facteurs_${version#*:}
     apt_log=$out/apt.log
     apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -y --no-install-recommends "$@" >>"$apt_log" 2>&1 ||
         { tail -n 30 "$apt_log" >&2 && fail "apt-get $* failed"; }; }
@@ -68,24 +67,23 @@ in_pristine() {
     apt_get autoremove --purge
     echo "The system holds $(count) packages."
     scripts/setup.sh package-check
-    local failed=0
     step "lintian --pedantic --display-info"
-    scripts/lintian.sh "$out/${name}_$arch.changes" 2>&1 | tee "$out/lintian.txt" || failed=1
+    scripts/lintian.sh "$out/${name}_$arch.changes" 2>&1 | tee "$out/lintian.txt" ||
+        fault "lintian found errors, warnings or pedantic tags"
     step "blhc"
     # --bindnow as hardening=+all asks; PIE is the compiler's default here, on the command
     # line or not (blhc's --all would insist on -fPIE there).
-    blhc --bindnow "$log" | tee "$out/blhc.txt" || failed=1
+    blhc --bindnow "$log" | tee "$out/blhc.txt" || fault "blhc found hardening flags missing"
     step "autopkgtest, null runner"
     rm -rf "$out/autopkgtest"
     autopkgtest --output-dir "$out/autopkgtest" "$out/${name}_$arch.changes" -- null \
-        >"$out/autopkgtest.log" 2>&1 || failed=1
+        >"$out/autopkgtest.log" 2>&1 || fault "autopkgtest failed; its log is $out/autopkgtest.log"
     grep -E '^[[:alnum:]-]+ +(PASS|FAIL|SKIP|FLAKY)' "$out/autopkgtest.log" || true
-    return "$failed"
 }
 
 if [[ ${1:-} == --in-pristine ]]; then
-    in_pristine "$2" "$3"
-    exit
+    in_pristine "$2" "$3" "$4"
+    conclude
 fi
 
 arch=$(dpkg --print-architecture)
@@ -104,16 +102,15 @@ done
 takes 1 1 "$@"
 suite=$1
 [[ $(id -u) -eq 0 ]] || fail "needs root, for debootstrap and chroot"
-tree=$suite
-[[ $arch == "$(dpkg --print-architecture)" ]] || tree=$suite-$arch
-out=$(realpath -m "${out:-build-debian/$tree}")
+out=$(realpath -m "${out:-build-debian/$(pristine_tree "$suite" "$arch")}")
 rm -rf "$out"
 mkdir -p "$out"
-scripts/source_package.sh "$out/source" >/dev/null
+dsc=$(scripts/source_package.sh "$out/source")
 start=$SECONDS
 status=0
 scripts/on_pristine_debian.sh --arch "$arch" --share "$out" "$suite" \
-    scripts/pristine_build.sh --in-pristine "$out" "$nocheck" || status=$?
+    scripts/pristine_build.sh --in-pristine "$out" "$nocheck" "$(basename "$dsc" .dsc)" ||
+    status=$?
 echo "In $((SECONDS - start)) s, into $out:"
 for package in "$out"/*.deb "$out"/*.ddeb; do
     if [[ -e $package ]]; then

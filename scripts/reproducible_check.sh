@@ -10,29 +10,26 @@
 cd "$checkout"
 (($# > 0)) || refuse "a suite is needed"
 suite=${*: -1}
+[[ $suite != -* ]] || refuse "the suite comes last, after the options"
 arch=$(dpkg --print-architecture)
 options=("$@")
 for i in "${!options[@]}"; do
     [[ ${options[i]} != --arch ]] || arch=${options[i + 1]:-}
 done
-tree=$suite
-[[ $arch == "$(dpkg --print-architecture)" ]] || tree=$suite-$arch
-out=build-debian/reproducible-$tree
+out=build-debian/reproducible-$(pristine_tree "$suite" "$arch")
 rm -rf "$out"
 for build in first second; do
     echo "== the $build build"
     scripts/pristine_build.sh --out "$out/$build" "$@"
 done
 scripts/setup.sh reproducible
-differ=0
 for package in "$out"/first/*.deb; do
     name=$(basename "$package")
     if cmp -s "$package" "$out/second/$name"; then
         echo "the same: $(sha256sum "$package" | cut -c1-64)  $name"
     else
-        differ=1
-        echo "differ:   $name; diffoscope says how in $out/diffoscope-$name.txt"
+        fault "$name differs; diffoscope says how in $out/diffoscope-$name.txt"
         diffoscope --text "$out/diffoscope-$name.txt" "$package" "$out/second/$name" || true
     fi
 done
-exit "$differ"
+conclude

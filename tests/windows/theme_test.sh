@@ -13,6 +13,7 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
 before=$(timeout 60 wine reg query "$key" /v AppsUseLightTheme 2>/dev/null | tr -d '\r' |
     awk '$1 == "AppsUseLightTheme" { print $3 }') || true
 app="HKCU\\Software\\Wine\\AppDefaults\\$(basename "$program")"
+# shellcheck disable=SC2317,SC2329 # called at exit
 restore() {
     timeout 60 wine reg delete "$app" /f >/dev/null 2>&1 || true
     if [[ -n $before ]]; then
@@ -23,7 +24,6 @@ restore() {
 }
 at_exit restore
 
-status=0
 for version in win10 win11; do
     timeout 60 wine reg add "$app" /v Version /d "$version" /f >/dev/null 2>&1
     for theme in dark light; do
@@ -34,9 +34,8 @@ for version in win10 win11; do
         rm -f "$png"
         echo "As Windows ${version#win}, $theme apps:"
         timeout 60 python3 "$(dirname "$0")/on_wine.py" "$program" "$theme" "$(winepath -w "$png")" \
-            -platform windows || status=1
-        [[ -s $png ]] || { echo "theme_test.sh: no screenshot in $png" >&2 && status=1; }
+            -platform windows || fault "as Windows ${version#win}, $theme apps, the theme test failed"
+        [[ -s $png ]] || fault "no screenshot in $png"
     done
 done
-restore
-exit "$status"
+conclude
