@@ -43,14 +43,13 @@ found=$(readelf -h "$program" | sed -n 's/^ *Machine: *//p')
 
 # What the program loads at run time, which the linker does not see (the X11 platform plugin,
 # the SVG icon engine for the window's icon, the window's font and the toolkit's French texts),
-# as debian/control names it, one relation a line; the Qt it was built with, whose private
-# record it reaches; and two of the libraries it links, which the linker's dependencies give. A
-# name given alone matches it with any version.
+# as debian/control names it, one relation a line; and two of the libraries it links, which the
+# linker's dependencies give. A name given alone matches it with any version.
 depends=$(dpkg-deb --field "$package" Depends | sed 's/, /\n/g')
 mapfile -t named < <(awk '/^Package: facteurs$/ { binary = 1 }
     binary && /^[A-Z]/ { field = $1 } binary && field == "Depends:" && /^ / && !/\$\{/ {
         sub(/^ +/, ""); sub(/,$/, ""); print }' debian/control)
-for dependency in "${named[@]}" qt6-base-private-abi libqt6widgets6 libc6; do
+for dependency in "${named[@]}" libqt6widgets6 libc6; do
     awk -v d="$dependency" '$0 == d || index($0, d " (") == 1 { found = 1 } END { exit !found }' \
         <<<"$depends" || fault "$package does not depend on $dependency"
 done

@@ -43,7 +43,6 @@ build=(
     cmake ninja-build g++                 # the build
     make                                  #   and GCC's link-time optimisation in parallel
     qt6-base-dev                          # Qt Widgets and QtTest, with their platform plugins
-    qt6-base-private-dev                  #   and the text document's own record of its lines
 )
 run=(
     "${build[@]}"

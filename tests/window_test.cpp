@@ -71,7 +71,6 @@ private slots:
 
     void whatTheUserTypesInResultStaysBelowTheNextLine();
     void theLogsScrollBarIsDrawnAgainWhenItsSliderMoves();
-    void theLogKeepsTheLayoutsOfTheLinesItShowsAlone();
     void longLinesPushedDownAreMeasuredAsAFreshBoxMeasuresThem();
     void undoingInResultNeverTakesAResultAway();
 
@@ -610,43 +609,6 @@ void WindowTest::theLogsScrollBarIsDrawnAgainWhenItsSliderMoves() {
     QVERIFY(paints.wait());
 }
 
-namespace {
-
-// Whether a line of the log is laid out, as the box lays out what it draws.
-bool laidOut(const QTextBlock& block) {
-    return block.layout()->lineCount() > 0;
-}
-
-} // namespace
-
-// Each line is drawn at the top as it comes, then pushed down out of sight: its layout goes,
-// and comes back when the line is shown again. The box keeps the last page laid out too, to
-// size its scroll bar.
-void WindowTest::theLogKeepsTheLayoutsOfTheLinesItShowsAlone() {
-    constexpr int changes = 120; // four pages of the box
-    for (int change = 0; change < changes; ++change) {
-        QTest::keyClick(nb(), change % 2 ? Qt::Key_Backspace : Qt::Key_7);
-        QApplication::processEvents(); // drawn, as between a person's keys
-    }
-    QTRY_COMPARE(result()->document()->blockCount(), changes + 2);
-    QVERIFY(paintedNow(result()->viewport()));
-    const QTextDocument* const log = result()->document();
-    QVERIFY(laidOut(log->firstBlock()));
-    QVERIFY(!laidOut(log->findBlockByNumber(changes / 2))); // shown when it came, long ago
-
-    QScrollBar* const bar = result()->verticalScrollBar();
-    bar->setValue(bar->maximum() / 2);
-    QTRY_VERIFY(laidOut(log->findBlockByNumber(changes / 2)));
-    QVERIFY(!laidOut(log->findBlockByNumber(2)));
-    std::deque<std::string> typed; // newest first
-    for (int change = 0; change < changes; ++change)
-        typed.push_front(change % 2 ? "15 => 3 ; 5" : "157 => 157");
-    QCOMPARE(results(), logOf(typed));
-}
-
-// A line pushed down by the next keeps the layout it was drawn with: the box's scroll bar counts
-// its lines as a box given the same text counts them once it has laid out every line. Below, a
-// log longer than two pages, whose last page the box lays out on its own.
 void WindowTest::longLinesPushedDownAreMeasuredAsAFreshBoxMeasuresThem() {
     driver->putAboveTheLog(100, QStringLiteral("360 => 2 ; 2 ; 2 ; 3 ; 3 ; 5 ; "));
     driver->pasteIntoNb(Form1Driver::pageOfText(600));

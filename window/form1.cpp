@@ -5,7 +5,6 @@
 #include "change/messages.h"
 #include "change/nb_change.h"
 #include "desktop/colours.h"
-#include "desktop/shown_layouts.h"
 #include "desktop/still_scroll_bar.h"
 #include "desktop/widget_text_boxes.h"
 #include "runtime/dispatch.h"
@@ -34,9 +33,8 @@ Form1::Form1(QWidget* parent)
     // Nb's validator cuts a long text as Qt checks it, before the text is Nb's; the change that
     // Qt then makes of it, at once, takes the news.
     connect(new OneLine(ui->Nb), &OneLine::textCut, this, [this] { nbTextCut_ = true; });
-    new LogCaret(ui->Result);                  // the keyboard enters the log at its newest line
-    new CaretBlink(this);                      // at rest after ten seconds without input
-    new desktop::ShownLayoutsOnly(ui->Result); // the log's memory follows its text
+    new LogCaret(ui->Result); // the keyboard enters the log at its newest line
+    new CaretBlink(this);     // at rest after ten seconds without input
     ui->Result->setVerticalScrollBar(new desktop::StillScrollBar); // drawn as its slider moves
     colourErreur();
     connect(ui->Nb, &QLineEdit::textChanged, this, &Form1::onNbChanged);
