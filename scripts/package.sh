@@ -11,7 +11,7 @@
 . "$(dirname "$0")/libscript.sh"
 cd "$checkout"
 takes 0 0 "$@"
-set_up build package >&2
+set_up build source >&2
 out=build-package
 dsc=$(scripts/source_package.sh "$out") # which empties the folder first
 name=$(basename "$dsc" .dsc)
