@@ -39,7 +39,7 @@ make_scratch
 # the command, then what it brings back, whatever the command's status, which it writes down.
 # The shared folders are unmounted before mmdebstrap removes the system, even when the command
 # fails: it must not remove what they hold.
-quoted() { printf '%q ' "$@"; }
+quoted() { (($# == 0)) || printf '%q ' "$@"; }
 hook=$scratch/in-pristine.sh
 cat >"$hook" <<EOF
 set -u

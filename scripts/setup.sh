@@ -14,8 +14,9 @@
 #   source         the source package, out of git's tree        scripts/source_package.sh
 #   fuzz           libFuzzer and the sanitizers' run-time       tests/fuzz/run.sh
 #   bench          the comparisons of bench/run.sh
-#   buildd         the package built as Debian's build daemons  scripts/buildd.sh,
-#                  build it, checked, and reproduced            scripts/reproducible_check.sh
+#   buildd         the package built as Debian's build daemons  scripts/buildd.sh
+#                  build it, and checked
+#   reproducible   two builds of it, compared                   scripts/reproducible_check.sh
 #   architectures  the other architectures, under qemu          scripts/release_architectures.sh
 #   pristine       a pristine Debian, made by mmdebstrap        scripts/on_pristine_debian.sh
 #   screen-reader  Orca and a speech server                     scripts/screen_reader.sh
@@ -36,8 +37,8 @@
 #           holds the packages it held before set-up
 . "$(dirname "$0")/libscript.sh"
 
-# Entries that stand for the source package's lists: "@build-dep:PROFILES", what apt-get
-# build-dep installs for debian/control with those build profiles; "@depends", what the binary
+# Entries that stand for the source package's lists: "@build-dep[:PROFILES]", what apt-get
+# build-dep installs for debian/control, with those build profiles; "@depends", what the binary
 # package depends on; "@autopkgtest", what debian/tests/control's tests need beyond those.
 # shellcheck disable=SC2034 # each group is read by its name, below
 {
@@ -59,10 +60,16 @@ buildd=(
     sbuild mmdebstrap uidmap              # the build in a pristine Debian, as an ordinary user
     autopkgtest                           #   then the installed package's tests
     blhc                                  #   and the hardening flags in its log
-    reprotest diffoscope-minimal          # two builds under varied conditions, compared
+    binutils                              #   and its program read back
+)
+reproducible=(
+    "@build-dep"                          # the build, with its tests
+    reprotest faketime locales-all        # two builds under varied conditions, compared
+    diffoscope-minimal                    #   and how they differ, if they do
 )
 architectures=(
     qemu-user-static binfmt-support       # another architecture's programs, run under qemu
+    arch-test                             #   which mmdebstrap checks first
 )
 pristine=(
     mmdebstrap git                        # a minimal Debian, a clone in it
@@ -94,7 +101,7 @@ windows=(
     nsis zip unzip                        # the installer and the portable zip, checked
 )
 }
-groups="build run test source fuzz bench buildd architectures pristine screen-reader"
+groups="build run test source fuzz bench buildd reproducible architectures pristine screen-reader"
 groups+=" wayland-look screenshot windows"
 
 state=/var/lib/facteurs
@@ -121,9 +128,12 @@ offered() {
 
 # The packages the system holds, one a line, sorted: every one that is there in any state
 # (present), with its configuration alone left (configured_only), or installed (installed_list).
+# A name as apt writes it: with its architecture where it is not this machine's, nor "all".
 packages_in() {
-    dpkg-query -W -f='${binary:Package} ${db:Status-Status}\n' | awk -v states="$1" '
-        index(" " states " ", " " $2 " ") { print $1 }' | sort
+    dpkg-query -W -f='${Package} ${Architecture} ${db:Status-Status}\n' |
+        awk -v states="$1" -v native="$(dpkg --print-architecture)" '
+            index(" " states " ", " " $3 " ") { print $1 ($2 == native || $2 == "all" ? "" : ":" $2) }' |
+        sort
 }
 present() { packages_in "installed config-files half-installed unpacked half-configured triggers-awaited triggers-pending"; }
 configured_only() { packages_in config-files; }
@@ -155,6 +165,7 @@ relations() {
 command_for() {
     local choices package
     case $1 in
+    @build-dep) echo build-dep ;;
     @build-dep:*) echo "build-dep ${1#*:}" ;;
     @depends) echo "satisfy $(field "$checkout/debian/control" '^Package:' Depends | relations)" ;;
     @autopkgtest)
@@ -177,6 +188,7 @@ command_for() {
 words_for() {
     case $1 in
     satisfy*) words=(satisfy "${1#satisfy }") ;;
+    build-dep) words=(build-dep "$checkout") ;;
     build-dep*) words=(build-dep -P "${1#build-dep }" "$checkout") ;;
     *) read -ra words <<<"$1" ;;
     esac
@@ -276,15 +288,32 @@ undo() {
         comm -12 <(configured_only) <(printf '%s\n' "${ours[@]}") # removed, not purged
     } | sort -u)
     mapfile -t kept < <(comm -23 <(printf '%s\n' "${ours[@]}") <(printf '%s\n' "${purging[@]}"))
+    # apt never removes automatically what Debian protects (systemd, which sway brings, say): such
+    # a package goes too where nothing that stays needs it.
+    local package needed_by going=true
+    declare -A needs=()
+    while $going; do
+        going=false
+        for package in "${kept[@]}"; do
+            [[ " ${purging[*]} " != *" $package "* ]] || continue
+            needed_by=$(apt-cache rdepends --installed --no-recommends --no-suggests --no-conflicts \
+                --no-breaks --no-replaces --no-enhances "$package" |
+                awk 'NR > 2 { sub(/^ *\|?/, ""); print }' | sort -u |
+                comm -23 - <(printf '%s\n' "${purging[@]}") | paste -sd' ')
+            needs[$package]=$needed_by
+            if [[ -z $needed_by ]]; then
+                mapfile -t purging < <(printf '%s\n' "${purging[@]}" "$package" | sort)
+                going=true
+            fi
+        done
+    done
+    mapfile -t kept < <(comm -23 <(printf '%s\n' "${ours[@]}") <(printf '%s\n' "${purging[@]}"))
     echo "Purging the ${#purging[@]} packages that set-up installed: $(some "${purging[@]}")"
     become_root
-    ((${#purging[@]} == 0)) || apt apt-get purge -y "${purging[@]}"
-    local package
+    # --allow-remove-essential for the protected ones, which set-up installed all the same.
+    ((${#purging[@]} == 0)) || apt apt-get purge -y --allow-remove-essential "${purging[@]}"
     for package in "${kept[@]}"; do
-        echo "Kept $package, which $(apt-cache rdepends --installed --no-recommends \
-            --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances "$package" |
-            awk 'NR > 2 { sub(/^ *\|?/, ""); print }' | sort -u |
-            comm -12 - <(printf '%s\n' "${others[@]}") | paste -sd' ') needs"
+        echo "Kept $package, which ${needs[$package]:-another package} needs"
     done
     if ((${#kept[@]} > 0)); then
         printf '%s\n' "${kept[@]}" | "${as_root[@]}" tee "$record" >/dev/null
