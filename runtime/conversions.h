@@ -29,16 +29,7 @@ double textToNumber(std::string_view text) noexcept;
 
 std::int32_t toInt32(double value);
 
-// Raises the run-time error for a negative argument.
-double squareRoot(double value);
-
-// The greatest whole number not above value.
-double integerPart(double value) noexcept;
-
 // Plain decimal digits, a '-' before them for a negative number, nothing else.
 std::string numberToText(std::int64_t value);
-
-// Appends numberToText(value) to text, with no string of its own on the way.
-void appendNumberText(std::string& text, std::int64_t value);
 
 } // namespace runtime
