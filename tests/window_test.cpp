@@ -69,6 +69,7 @@ private slots:
     void theMessageGoesAtTheNextChangeThatSucceeds();
 
     void whatTheUserTypesInResultStaysBelowTheNextLine();
+    void aLogTheUserEmptiedGetsTheLineAndOneLineBreak();
     void theLogsScrollBarIsDrawnAgainWhenItsSliderMoves();
     void longLinesPushedDownAreMeasuredAsAFreshBoxMeasuresThem();
     void undoingInResultNeverTakesAResultAway();
@@ -641,6 +642,17 @@ void WindowTest::whatTheUserTypesInResultStaysBelowTheNextLine() {
     QTest::keyClick(nb(), Qt::Key_End);
     QTest::keyClick(nb(), Qt::Key_0);
     QCOMPARE(results(), QStringList({"150 => 2 ; 3 ; 5 ; 5 ; ", logOf({}).first(), "mes notes"}));
+}
+
+void WindowTest::aLogTheUserEmptiedGetsTheLineAndOneLineBreak() {
+    QTest::mouseClick(result()->viewport(), Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::keyClick(result(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(result(), Qt::Key_Delete);
+    QCOMPARE(result()->toPlainText(), QString());
+    QTest::mouseClick(nb(), Qt::LeftButton);
+    QTest::keyClick(nb(), Qt::Key_End);
+    QTest::keyClick(nb(), Qt::Key_Backspace);
+    QCOMPARE(result()->toPlainText(), QStringLiteral("1 => \n"));
 }
 
 void WindowTest::undoingInResultNeverTakesAResultAway() {
