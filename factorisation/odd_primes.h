@@ -1,7 +1,9 @@
 #pragma once
 
 // The odd primes that trial division tries on a Number, each with what it takes to test
-// divisibility by one multiplication instead of a division. Built by the compiler.
+// divisibility by one multiplication instead of a division. Built by the compiler. The slowest
+// number then costs about 2 µs, under 1 % of the change a key makes, where the literal trial
+// division, divisor after divisor, takes 67 µs (bench/decomposer_bench, bench/desktop_session).
 //
 // Why the test works. p is odd, so it has an inverse modulo 2^32: p * inverse = 1 (mod 2^32).
 // If p divides n, n = p q with q <= largestQuotient = floor((2^32 - 1) / p), and

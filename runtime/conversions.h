@@ -1,6 +1,7 @@
 #pragma once
 
-// Text and number operations of the run-time, in plain C++.
+// Text and number operations of the run-time, in plain C++: how the number that a person types
+// is read, as French writes numbers ("1 000 000", "2,5"), and rounded.
 //
 // Reading a number (textToNumber), as a forgiving desktop run-time does:
 //   - it reads the longest leading part of the text that spells a decimal number: an optional
