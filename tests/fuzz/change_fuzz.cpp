@@ -6,6 +6,7 @@
 #include "change/nb_change.h"
 #include "factorisation/notation.h"
 #include "runtime/conversions.h"
+#include "runtime/runtime_error.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/literal_decomposer.h"
 #include "tests/primes.h"
