@@ -52,7 +52,6 @@ fuzz=(
 )
 bench=(
     "@build-dep:pkg.facteurs.checkout" "@autopkgtest" # the benchmarks' build and desktops
-    "hyperfine|"                          # timing against other factoring tools
     qt6-gtk-platformtheme                 # Qt's GTK3 theme, which GNOME's session loads
 )
 buildd=(
