@@ -32,23 +32,28 @@ allowed=$(taskset -pc $$ | sed 's/.*: //' | tr , '\n' |
 jobs=$(tr , '\n' <<<"$allowed" | wc -l)
 echo "Building for ${architectures[*]} on Debian $suite, on processors $allowed"
 mkdir -p build-debian
-declare -A build started
+declare -A arch_of started minutes status
 for arch in "${architectures[@]}"; do
     log=build-debian/release-$suite-$arch.log
     taskset -c "$allowed" scripts/buildd.sh --arch "$arch" --build-only --jobs "$jobs" "$suite" \
         >"$log" 2>&1 &
-    build[$arch]=$!
+    arch_of[$!]=$arch
     started[$arch]=$SECONDS
 done
+# Each as it ends, whichever ends first.
+for _ in "${architectures[@]}"; do
+    code=0
+    wait -n -p ended || code=$?
+    arch=${arch_of[$ended]}
+    minutes[$arch]=$(((SECONDS - started[$arch] + 30) / 60))
+    status[$arch]=$code
+done
 for arch in "${architectures[@]}"; do
-    status=0
-    wait "${build[$arch]}" || status=$?
-    minutes=$(((SECONDS - started[$arch] + 30) / 60))
-    if ((status == 0)); then
-        echo "$arch: passed, in $minutes min ($(grep -m 1 -E '^[0-9]+% tests passed' \
-            "build-debian/release-$suite-$arch.log"))"
+    log=build-debian/release-$suite-$arch.log
+    if ((status[$arch] == 0)); then
+        echo "$arch: passed, in ${minutes[$arch]} min ($(grep -m 1 -E '^[0-9]+% tests passed' "$log"))"
     else
-        fault "$arch: failed after $minutes min or less; its log is build-debian/release-$suite-$arch.log"
+        fault "$arch: failed after ${minutes[$arch]} min; its log is $log"
     fi
 done
 conclude
