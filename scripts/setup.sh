@@ -158,27 +158,28 @@ relations() {
         grep -v -e '^$' -e '^@' -e '^\$' -e '^facteurs$' | sort -u | paste -sd, | sed 's/,/, /g'
 }
 
-# For an entry, what apt-get is asked to install it: "install NAME", "build-dep PROFILES" (on the
-# checkout), "satisfy RELATIONS"; nothing where it is installed. "stale" when apt knew a named
-# entry under none of its names, its lists being missing or old.
+# For an entry, in "command", what apt-get is asked to install it: "install NAME", "build-dep
+# [PROFILES]" (on the checkout), "satisfy RELATIONS"; nothing where it is installed. "stale" when
+# apt knew a named entry under none of its names, its lists being missing or old.
 command_for() {
     local choices package
+    command=
     case $1 in
-    @build-dep) echo build-dep ;;
-    @build-dep:*) echo "build-dep ${1#*:}" ;;
-    @depends) echo "satisfy $(field "$checkout/debian/control" '^Package:' Depends | relations)" ;;
+    @build-dep) command="build-dep" ;;
+    @build-dep:*) command="build-dep ${1#*:}" ;;
+    @depends) command="satisfy $(field "$checkout/debian/control" '^Package:' Depends | relations)" ;;
     @autopkgtest)
-        echo "satisfy $(field "$checkout/debian/tests/control" '^(Tests|Test-Command):' Depends |
+        command="satisfy $(field "$checkout/debian/tests/control" '^(Tests|Test-Command):' Depends |
             relations)"
         ;;
     *)
         IFS='|' read -ra choices <<<"$1"
         for package in "${choices[@]}"; do
             installed "$package" && return
-            offered "$package" && echo "install $package" && return
+            offered "$package" && command="install $package" && return
         done
         stale=true
-        [[ $1 == *'|' ]] || echo "install ${choices[0]}" # apt then says that it has none
+        [[ $1 == *'|' ]] || command="install ${choices[0]}" # apt then says that it has none
         ;;
     esac
 }
@@ -193,16 +194,34 @@ words_for() {
     esac
 }
 
-# The commands with something to install, in "missing", as apt tells without root.
+# Whether what a build-dep or satisfy command asks for is installed, as dpkg-checkbuilddeps tells
+# at once where dpkg-dev is there: build-essential comes with a build-dep.
+satisfied() {
+    command -v dpkg-checkbuilddeps >/dev/null || return 1
+    case $1 in
+    build-dep) dpkg-checkbuilddeps "$checkout/debian/control" ;;
+    build-dep*) dpkg-checkbuilddeps -P "${1#build-dep }" "$checkout/debian/control" ;;
+    satisfy*) dpkg-checkbuilddeps -d "${1#satisfy }" /dev/null ;;
+    *) false ;;
+    esac >/dev/null 2>&1
+}
+
+# The commands with something to install, in "missing", as dpkg or apt tells without root.
 find_missing() {
     missing=() stale=false
-    local entry command words
+    local entry command words simulated
     for entry in "${wanted[@]}"; do
-        command=$(command_for "$entry")
+        command_for "$entry"
         [[ -n $command && " ${missing[*]} " != *" $command "* ]] || continue
+        satisfied "$command" && continue
         words_for "$command"
-        if [[ $command == install* ]] ||
-            apt-get -s --no-install-recommends "${words[@]}" 2>/dev/null | grep -q '^Inst '; then
+        if [[ $command == install* ]]; then
+            missing+=("$command")
+        elif ! simulated=$(apt-get -s --no-install-recommends "${words[@]}" 2>&1); then
+            # apt cannot tell, its lists being missing or old: they are read afresh first.
+            stale=true
+            missing+=("$command")
+        elif grep -q '^Inst ' <<<"$simulated"; then
             missing+=("$command")
         fi
     done
