@@ -89,8 +89,9 @@ if [[ -z $(find "$tarball" -mtime -7 2>/dev/null) ]]; then
     "${as_builder[@]}" mkdir -p "${tarball%/*}"
     # Written aside, then put in place: a failed or concurrent run leaves no half of one. Its
     # name ends as a tarball's, which tells mmdebstrap the format.
+    mapfile -t options < <(mmdebstrap_options "$suite")
     "${as_builder[@]}" mmdebstrap --quiet --mode=unshare --variant=buildd --arch="$arch" \
-        "$suite" "${tarball%.tar.zst}.new.tar.zst" ||
+        "${options[@]}" "$suite" "${tarball%.tar.zst}.new.tar.zst" ||
         fail "mmdebstrap could not make a Debian $suite for $arch"
     "${as_builder[@]}" mv "${tarball%.tar.zst}.new.tar.zst" "$tarball"
 fi
@@ -118,14 +119,18 @@ printf '%s\n' '$lintian_require_success = 1;' '$autopkgtest_require_success = 1;
 chmod 644 "$config"
 
 # The distribution that sbuild writes in the .changes is the changelog's, as on a build daemon;
-# the system it builds in is the suite's.
+# the system it builds in is the suite's. Debian 12 names the SVG plugins' package otherwise
+# (libqt6svg6, the second alternative): its backports' build daemons resolve alternatives, where
+# those of the releases to come take the first.
+resolver=()
+[[ $suite != bookworm ]] || resolver=(--resolve-alternatives)
 echo "== $(date -u +%T) sbuild, as $builder, of $(basename "$dsc") for $arch on Debian $suite"
 distribution=$(dpkg-parsechangelog -SDistribution)
 start=$SECONDS
 status=0
 (cd "$work" && "${as_builder[@]}" env SBUILD_CONFIG="$config" sbuild --chroot-mode=unshare \
     --chroot="$tarball" --dist="$distribution" --arch="$arch" \
-    --jobs="$jobs" "${checks[@]}" "$dsc") >"$scratch/sbuild.out" 2>&1 || status=$?
+    --jobs="$jobs" "${resolver[@]}" "${checks[@]}" "$dsc") >"$scratch/sbuild.out" 2>&1 || status=$?
 rm -rf "$out"
 mkdir -p "$out"
 cp -L "$work"/*_"$arch".build "$work"/*.changes "$work"/*.deb "$work"/*.buildinfo "$out/" \

@@ -69,7 +69,8 @@ done
 echo "\$status" >$(quoted "$scratch/status")
 EOF
 # In a mount namespace of its own, so that nothing mounted for the system outlives it.
-unshare --mount --propagation private mmdebstrap --quiet --variant=minbase \
+mapfile -t options < <(mmdebstrap_options "$suite")
+unshare --mount --propagation private mmdebstrap --quiet --variant=minbase "${options[@]}" \
     --customize-hook="bash $(quoted "$hook") \"\$1\"" "$suite" /dev/null <&0 ||
     fail "mmdebstrap could not make a pristine Debian $suite"
 exit "$(cat "$scratch/status")"
