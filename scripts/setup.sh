@@ -330,9 +330,14 @@ undo() {
     become_root
     # --allow-remove-essential for the protected ones, which set-up installed all the same.
     ((${#purging[@]} == 0)) || apt apt-get purge -y --allow-remove-essential "${purging[@]}"
-    for package in "${kept[@]}"; do
-        echo "Kept $package, which ${needs[$package]:-another package} needs"
-    done
+    if ((${#kept[@]} > 0)); then
+        # Named by the packages, installed since by someone else, that need them.
+        local needers=()
+        mapfile -t needers < <(for package in "${kept[@]}"; do tr ' ' '\n' <<<"${needs[$package]}"; done |
+            sort -u | comm -12 - <(printf '%s\n' "${others[@]}"))
+        echo "Kept ${#kept[@]} packages that set-up installed, which packages installed since need" \
+            "(${needers[*]:-other packages}): $(some "${kept[@]}")"
+    fi
     if ((${#kept[@]} > 0)); then
         printf '%s\n' "${kept[@]}" | "${as_root[@]}" tee "$record" >/dev/null
     else
@@ -346,8 +351,8 @@ undo() {
             echo "The system holds the $(wc -l <"$before_setup") packages it held before set-up."
         else
             echo "Since set-up first ran, ${#added[@]} packages have come that it did not install" \
-                "or could not remove ($(some "${added[@]}")), and ${#gone[@]} have gone" \
-                "($(some "${gone[@]}"))."
+                "or could not remove${added:+ ($(some "${added[@]}"))}, and ${#gone[@]} have" \
+                "gone${gone:+ ($(some "${gone[@]}"))}."
         fi
     fi
 }
