@@ -91,8 +91,10 @@ if [[ -z $(find "$tarball" -mtime -7 2>/dev/null) ]]; then
     # name ends as a tarball's, which tells mmdebstrap the format.
     mapfile -t options < <(mmdebstrap_options "$suite")
     "${as_builder[@]}" mmdebstrap --quiet --mode=unshare --variant=buildd --arch="$arch" \
-        "${options[@]}" "$suite" "${tarball%.tar.zst}.new.tar.zst" ||
+        "${options[@]}" "$suite" "${tarball%.tar.zst}.new.tar.zst" || {
+        rm -f "${tarball%.tar.zst}.new.tar.zst"
         fail "mmdebstrap could not make a Debian $suite for $arch"
+    }
     "${as_builder[@]}" mv "${tarball%.tar.zst}.new.tar.zst" "$tarball"
 fi
 
