@@ -22,8 +22,9 @@ set(FACTEURS_COPYRIGHT "Copyright (c) 2026 ${FACTEURS_VENDOR}, MIT License")
 set(FACTEURS_WINDOWS_ICON ${CMAKE_BINARY_DIR}/icons/facteurs.ico)
 
 # What goes into the window's library, so that the program and the tests that link it have it:
-# the icon at the sizes Windows shows, the font, the toolkit's French texts. And what goes into
-# the program: its icon and version, and no console.
+# the icon at the sizes Windows shows, the font, the toolkit's French texts, and Qt's qt.conf,
+# which points Qt's folders into these resources. And what goes into the program: its icon and
+# version, and no console.
 function(add_windows_resources library program)
     set(svg ${PROJECT_SOURCE_DIR}/data/icons/hicolor/scalable/apps/${FACTEURS_APPLICATION_ID}.svg)
     cmake_path(GET FACTEURS_WINDOWS_ICON PARENT_PATH icons)
@@ -56,6 +57,8 @@ function(add_windows_resources library program)
     cmake_path(GET FACTEURS_QTBASE_FR PARENT_PATH translations)
     qt_add_resources(${library} windows_translations PREFIX /translations BASE ${translations}
                      FILES ${FACTEURS_QTBASE_FR})
+    qt_add_resources(${library} windows_qt_conf PREFIX /qt/etc BASE ${PROJECT_SOURCE_DIR}/cmake
+                     FILES ${PROJECT_SOURCE_DIR}/cmake/qt.conf)
 
     # No console beside the window; the icon, the version and the manifest in the .exe; the
     # plugins it needs.

@@ -115,6 +115,7 @@ windows=(
     googletest                            # GoogleTest's source, built for Windows
     wine wine64                           # the tests and the window under Wine
     xvfb xauth openbox x11-utils          #   on an X server of their own
+    wmctrl                                #   whose windows they close
     dbus-daemon at-spi2-core
     nsis zip unzip                        # the installer and the portable zip, checked
 )

@@ -157,8 +157,10 @@ flock -u 9
 # program holds.
 build="build-windows"
 grep -qsxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$build/CMakeCache.txt" || rm -rf "$build"
+# The checkout's path, which holds the build folder, is mapped away from the objects, as Qt's is.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$checkout/=" \
     -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
     -DGTest_DIR="$gtest/lib/cmake/GTest" -DFACTEURS_BENCH=OFF \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
