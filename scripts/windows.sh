@@ -212,8 +212,10 @@ scripts/on_x_server.sh bash "$scratch/tests.sh"
 # shellcheck source=/dev/null # written by CMake, from cmake/build_facts.sh.in
 . "$build/build_facts.sh"
 zip=$FACTEURS_PACKAGE
-# The program at the zip's top, which "Extract all" puts in a folder named after the zip.
-unzip -Z1 "$zip" | grep -qx facteurs.exe ||
+# The program at the zip's top, which "Extract all" puts in a folder named after the zip. grep
+# reads the whole list: with -q it would stop at the match, and unzip, writing the rest into a
+# closed pipe, fail the pipeline.
+unzip -Z1 "$zip" | grep -x facteurs.exe >/dev/null ||
     { echo "windows.sh: $zip does not hold facteurs.exe at its top" >&2 && exit 1; }
 # A portable program: it needs no DLL but Windows' own, none of MinGW's (lib*.dll) or Qt's.
 unzip -q -o "$zip" -d "$scratch/download"
