@@ -1,7 +1,9 @@
 #pragma once
 
 // A text in the units of AT-SPI, whose offsets count characters (code points) where Qt's
-// strings count UTF-16 units, and where each of its characters stands when drawn in a font.
+// strings count UTF-16 units, and where each of its characters stands when drawn in a font: what
+// the number box tells a screen reader (line_edit_accessible.h), which would otherwise read the
+// wrong characters after one beyond U+FFFF, and wait seconds for the places of a full box's.
 
 #include "accessibility/span.h"
 

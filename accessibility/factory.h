@@ -3,9 +3,9 @@
 // How the program's widgets meet assistive technology, such as a screen reader: through Qt's
 // own interfaces but in two places, where a factory that Qt asks before its own mends them:
 //   - a line edit's text (see line_edit_accessible.h);
-//   - a top-level window made from a plain widget, which Qt reports as a filler: the program's
-//     own window class is a window, named by its caption, and every other, Qt's menus among
-//     them, keeps Qt's interface.
+//   - a top-level window made from a plain widget, which Qt reports as a filler, so that a
+//     screen reader announces no window at start: the program's own window class is a window,
+//     named by its caption, and every other, Qt's menus among them, keeps Qt's interface.
 
 #include <QAccessible>
 #include <QObject>

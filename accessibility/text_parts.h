@@ -1,7 +1,8 @@
 #pragma once
 
 // Where a line's characters, words and sentences begin and end, as assistive technology asks
-// for them.
+// for them of the number box (line_edit_accessible.h): in a bounded number of steps, where Qt's
+// own search could loop for ever at the end of the text, and hang the screen reader with it.
 
 #include "accessibility/span.h"
 

@@ -1,10 +1,8 @@
-// Decomposer against the literal trial division it replaces, on the slowest inputs of the
-// whole range and on a stream of consecutive numbers; the factors alone with each vector unit
-// this processor runs, on the same slowest inputs; and the primality test, which the search
-// with a vector unit must beat to do without it.
+// Decomposer against the literal trial division it replaces, on the slowest numbers of the
+// whole range, on the numbers up to a million and on random ones: what a person typing a large
+// number would wait for, were trial division done divisor after divisor.
 
 #include "factorisation/notation.h"
-#include "factorisation/primality.h"
 #include "tests/literal_decomposer.h"
 
 #include <benchmark/benchmark.h>
@@ -19,35 +17,33 @@ constexpr std::int32_t largestPrime = 2147483647;
 constexpr std::int32_t squareOfAPrimeNearTheBound = 46337 * 46337;
 constexpr std::int32_t twoPrimesAcrossTheBound = 46271 * 46411;
 
-template <std::string (*decompose)(std::int32_t&)> void OneNumber(benchmark::State& state) {
-    const auto number = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
-        std::int32_t n = number;
-        benchmark::DoNotOptimize(decompose(n));
-    }
+std::string decomposer(std::int32_t n) {
+    return Fonctions::factorList(Fonctions::Decomposer(n));
 }
 
-template <std::string (*decompose)(std::int32_t&)> void NumbersUpTo(benchmark::State& state) {
+template <std::string (*decompose)(std::int32_t)> void OneNumber(benchmark::State& state) {
+    const auto number = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decompose(number));
+}
+
+template <std::string (*decompose)(std::int32_t)> void NumbersUpTo(benchmark::State& state) {
     const auto last = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state)
-        for (std::int32_t number = 1; number <= last; ++number) {
-            std::int32_t n = number;
-            benchmark::DoNotOptimize(decompose(n));
-        }
+        for (std::int32_t number = 1; number <= last; ++number)
+            benchmark::DoNotOptimize(decompose(number));
     state.SetItemsProcessed(state.iterations() * last);
 }
 
-template <std::string (*decompose)(std::int32_t&)> void RandomNumbers(benchmark::State& state) {
+template <std::string (*decompose)(std::int32_t)> void RandomNumbers(benchmark::State& state) {
     std::mt19937 random(1);
     std::uniform_int_distribution<std::int32_t> anyNumber(0, largestPrime);
     std::vector<std::int32_t> numbers(10'000);
     for (auto& number : numbers)
         number = anyNumber(random);
     for (auto _ : state)
-        for (const std::int32_t number : numbers) {
-            std::int32_t n = number;
-            benchmark::DoNotOptimize(decompose(n));
-        }
+        for (const std::int32_t number : numbers)
+            benchmark::DoNotOptimize(decompose(number));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(numbers.size()));
 }
 
@@ -55,40 +51,13 @@ void worstCases(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(largestPrime)->Arg(squareOfAPrimeNearTheBound)->Arg(twoPrimesAcrossTheBound);
 }
 
-void FactorsWith(benchmark::State& state, Fonctions::detail::VectorUnit unit) {
-    const auto number = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Fonctions::detail::factorsOf(number, unit));
-}
-
-// A prime, which passes every base, and a composite number that the first base turns away.
-void IsPrime(benchmark::State& state) {
-    auto number = static_cast<std::uint32_t>(state.range(0));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(number);
-        benchmark::DoNotOptimize(Fonctions::detail::isPrime(number));
-    }
-}
-
 } // namespace
 
-BENCHMARK(IsPrime)->Arg(largestPrime)->Arg(twoPrimesAcrossTheBound);
-BENCHMARK(OneNumber<Fonctions::Decomposer>)->Apply(worstCases);
+BENCHMARK(OneNumber<decomposer>)->Apply(worstCases);
 BENCHMARK(OneNumber<literalDecomposer>)->Apply(worstCases);
-BENCHMARK(NumbersUpTo<Fonctions::Decomposer>)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(NumbersUpTo<decomposer>)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(NumbersUpTo<literalDecomposer>)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RandomNumbers<Fonctions::Decomposer>)->Unit(benchmark::kMillisecond);
+BENCHMARK(RandomNumbers<decomposer>)->Unit(benchmark::kMillisecond);
 BENCHMARK(RandomNumbers<literalDecomposer>)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char* argv[]) {
-    for (const auto unit : Fonctions::detail::vectorUnitsHere())
-        benchmark::RegisterBenchmark(
-            ("FactorsWith/" + std::string(Fonctions::detail::nameOf(unit))).c_str(), FactorsWith,
-            unit)
-            ->Apply(worstCases);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
+BENCHMARK_MAIN();

@@ -6,13 +6,15 @@
 //   - the memory a line of the log costs over 20,000 typed changes: the process's resident
 //     memory after them against before;
 //   - the CPU time of a change (every thread of the process) with an empty log and with
-//     300,000 lines in it, and their ratio;
+//     300,000 lines in it, and their ratio; beside it, the factors alone of the number that
+//     trial division takes longest over, and their share of a change;
 //   - the CPU time of a change with the number box full (32,767 characters);
 //   - the idle window's CPU with that text in the focused box, after 12 s without input.
 // Named, one measure alone, as for a profiler. Fails if a change typed put other than one line
 // in the log. --brief makes each measure short, to check that it still runs; its figures mean
 // nothing.
 
+#include "factorisation/factors.h"
 #include "tests/form1_driver.h"
 
 #include <QEventLoop>
@@ -130,6 +132,16 @@ void cpuPerChange(const Settings& settings) {
     std::printf("  the log from empty                %8.3f ms\n", first * 1e3);
     std::printf("  the log from %d lines        %8.3f ms   ratio %.2f\n", settings.longLog,
                 last * 1e3, last / first);
+    // 46337^2: trial division goes through every prime of its table to reach 46337.
+    constexpr int factorisations = 20'000;
+    const double before = cpuSeconds();
+    volatile std::int32_t slowest = 2147117569; // read afresh each time, kept for nothing
+    [[maybe_unused]] volatile std::size_t found = 0;
+    for (int i = 0; i < factorisations; ++i)
+        found = Fonctions::Decomposer(slowest).all().size();
+    const double factors = (cpuSeconds() - before) / factorisations;
+    std::printf("  the factors alone of 2147117569 %8.4f ms   %.1f %% of a change\n", factors * 1e3,
+                factors / first * 100);
 }
 
 // Words, as from a web page, which read as 0: each change puts the whole text in the log.

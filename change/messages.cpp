@@ -42,8 +42,7 @@ std::string spokenResult(std::int32_t number, const Fonctions::Factors& factors)
         return said + " est un nombre premier";
     const char* between = " égale ";
     for (const std::uint32_t factor : all) {
-        said += between;
-        runtime::appendNumberText(said, factor);
+        said.append(between).append(runtime::numberToText(factor));
         between = " fois ";
     }
     return said;
@@ -53,21 +52,6 @@ std::string spokenAfter(std::string_view message, std::string_view result) {
     std::string said(message);
     said.append(". ").append(result);
     return said;
-}
-
-Said saidOf(const std::optional<runtime::RuntimeError>& error, const NbChanged& changed,
-            std::optional<std::size_t> cutAt) {
-    if (error) {
-        const std::string refused(refusal(error->kind()));
-        return {refused, refused};
-    }
-    // The line begins with the text as typed, a long one when cut: the ear gets the number.
-    std::string result = spokenResult(changed.number, changed.factors);
-    if (!cutAt)
-        return {"", std::move(result)};
-    std::string message = textCut(*cutAt);
-    std::string announcement = spokenAfter(message, result);
-    return {std::move(message), std::move(announcement)};
 }
 
 } // namespace change

@@ -15,13 +15,11 @@
 // number: not the text as typed, whose blanks, units, fraction or length ("1 000 000",
 // "15 kg", "2,5", a cut text) say nothing of the product, or something false ("2,5 égale 3").
 
-#include "change/nb_change.h"
 #include "factorisation/factors.h"
 #include "runtime/runtime_error.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,16 +35,5 @@ std::string spokenResult(std::int32_t number, const Fonctions::Factors& factors)
 
 // A result said after the message that stands beside the number box.
 std::string spokenAfter(std::string_view message, std::string_view result);
-
-// What the window says of a change: the message beside the number box, and what it announces.
-struct Said {
-    std::string message;
-    std::string announcement;
-};
-
-// Of a change that the error stopped, the refusal, shown and heard; of one that succeeded, the
-// result heard, after the message that the text was cut where it was (cutAt, its longest).
-Said saidOf(const std::optional<runtime::RuntimeError>& error, const NbChanged& changed,
-            std::optional<std::size_t> cutAt);
 
 } // namespace change

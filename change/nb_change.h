@@ -1,23 +1,26 @@
 #pragma once
 
-// The window's reaction to every change of the number box's text: read it as a number, find
-// the number's prime factors, and put "<text as typed> => <factor list>" at the top of the
-// results box. A run-time error abandons it before the results box is touched.
+// What a change of the number box's text does, in plain C++, so that it runs and is tested
+// with or without a window: read the text as a number, find the number's prime factors, and
+// make the line "<text as typed> => <factor list>" for the top of the results box, with what
+// the window says of it. A run-time error abandons the change before any line is made.
 
-#include "factorisation/factors.h"
-#include "runtime/text_boxes.h"
-
-#include <cstdint>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace change {
 
-// What a change did: the number it read from Nb's text, and that number's factors, which the
-// line it put at the top of Result lists.
+// What the window does of one change.
 struct NbChanged {
-    std::int32_t number = 0;
-    Fonctions::Factors factors;
+    std::optional<std::string> line; // for the top of the log; none when the number is refused
+    std::string message;             // beside the number box, until the next change
+    std::string announcement;        // for assistive technology
 };
 
-NbChanged NbChange(const runtime::TextBox& Nb, runtime::LogBox& Result);
+// For the number box's text, as typed; cutAt when the box cut a text that came in at its
+// longest, so many characters.
+NbChanged NbChange(std::string_view typed, std::optional<std::size_t> cutAt = std::nullopt);
 
 } // namespace change

@@ -1,6 +1,8 @@
 #pragma once
 
-// Fonts that the program carries in its resources, for systems that do not have them.
+// Fonts that the program carries in its resources, for systems that do not have them: on
+// Windows, the window's font, without which its texts would be drawn in another font than the
+// one its fixed layout was made for, and cut.
 
 namespace desktop {
 

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include <array>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +13,6 @@
 #ifdef Q_OS_UNIX
 #include <langinfo.h>
 #include <strings.h>
-#include <unistd.h>
 #endif
 
 namespace desktop {
@@ -75,63 +73,7 @@ void launchNoSessionBus() {
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
-// Whether the environment names a display, X11's or Wayland's, for Qt to open a window on.
-bool desktopNamed() {
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-}
-
 #endif
-
-// While Qt starts, what it and the libraries under it write to the standard error ("could not
-// connect to display", the plug-in it could not load, Wayland's own complaints) is held in a
-// file: written out once Qt has started, dropped when it cannot start, for the program's own
-// words instead, and Qt's lines after them where there was a desktop to start on
-// (tests/without_a_desktop.sh, tests/start_up_test.sh). Qt's message handler takes no
-// context: this is its state.
-struct HeldStart {
-    std::FILE* file = nullptr;
-    int original = -1;   // the program's own standard error meanwhile
-    std::string qtLines; // what Qt said meanwhile
-    const StartFailures* say = nullptr;
-};
-HeldStart held;
-
-void holdStandardError() {
-#ifdef Q_OS_UNIX // on Windows, Qt shows a start that fails in a message box of its own
-    std::FILE* const file = std::tmpfile();
-    if (file == nullptr)
-        return; // the toolkit's lines then go out as they come
-    std::fflush(stderr);
-    const int original = dup(STDERR_FILENO);
-    if (original < 0 || dup2(fileno(file), STDERR_FILENO) < 0) {
-        if (original >= 0)
-            close(original);
-        std::fclose(file);
-        return;
-    }
-    held.file = file;
-    held.original = original;
-#endif
-}
-
-// Gives the program its standard error back, with what was held there if asked.
-void releaseStandardError([[maybe_unused]] bool writingOutWhatWasHeld) {
-#ifdef Q_OS_UNIX
-    if (held.file == nullptr)
-        return;
-    std::fflush(stderr);
-    dup2(held.original, STDERR_FILENO);
-    close(held.original);
-    if (writingOutWhatWasHeld) {
-        std::rewind(held.file);
-        std::array<char, 4096> buffer;
-        for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), held.file));)
-            std::fwrite(buffer.data(), 1, read, stderr);
-    }
-    std::fclose(held.file);
-    held.file = nullptr;
-#endif
-}
 
 // Qt's reason for a start that failed, without its advice, which is to reinstall the
 // program: the paragraph that names the platform plug-ins there are.
@@ -140,31 +82,21 @@ std::string_view withoutAdvice(std::string_view reason) {
     return paragraph == std::string_view::npos ? reason : reason.substr(paragraph + 2);
 }
 
+// A display that is not there, or a platform plug-in that cannot load: Qt says which in its
+// own lines, then, in a fatal message, which platforms it has, and would abort(), with a core
+// dump (tests/start_up_test.sh).
 void sayWhatFailedToStart(QtMsgType type, const QMessageLogContext& context,
                           const QString& message) {
-    const QByteArray line = qFormatLogMessage(type, context, message).toLocal8Bit();
     if (type != QtFatalMsg) {
-        held.qtLines.append(line.constData()).append("\n");
-        std::fprintf(stderr, "%s\n", line.constData());
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
         return;
     }
-    releaseStandardError(false);
-    const StartFailures& say = *held.say;
-#ifdef Q_OS_UNIX
-    if (!desktopNamed()) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(say.noDesktop.size()),
-                     say.noDesktop.data());
-        std::_Exit(EXIT_FAILURE);
-    }
-#endif
-    // There is a desktop, and Qt cannot start on it as asked: a platform it has no plug-in
-    // for, a plug-in that cannot load, a display that is not there. Qt's own lines say which.
     const std::string reason = message.trimmed().toStdString();
     const std::string_view platforms = withoutAdvice(reason);
-    std::fprintf(stderr, "%.*s\n%s%.*s\n", static_cast<int>(say.cannotStart.size()),
-                 say.cannotStart.data(), held.qtLines.c_str(), static_cast<int>(platforms.size()),
-                 platforms.data());
-    // Qt would abort(), with a core dump.
+    std::fprintf(stderr,
+                 "facteurs : Qt ne peut pas ouvrir de fenêtre sur la plateforme graphique "
+                 "demandée (option -platform ou variable QT_QPA_PLATFORM) ; Qt dit :\n%.*s\n",
+                 static_cast<int>(platforms.size()), platforms.data());
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -185,20 +117,16 @@ void leaveWaylandWithoutTeardown() {
 
 } // namespace
 
-PlatformStart::PlatformStart(const StartFailures& say) {
+void prepareForQt() {
 #ifdef Q_OS_UNIX
     takeUtf8Characters();
     launchNoSessionBus();
 #endif
-    held.say = &say;
-    holdStandardError();
     qInstallMessageHandler(sayWhatFailedToStart);
 }
 
 void platformStarted() {
     qInstallMessageHandler(nullptr);
-    releaseStandardError(true);
-    held = {};
     leaveWaylandWithoutTeardown();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // The application's style: the desktop's own, drawn with a focus frame that can be seen, and
-// following the colour scheme the desktop asks for.
+// following the colour scheme the desktop asks for. Without it, a keyboard user could not see
+// which box has the focus: styles draw the frame faintly, or, around the results box, not at
+// all; and a Windows user in dark mode would get a light window.
 
 #include <QString>
 

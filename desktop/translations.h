@@ -1,7 +1,8 @@
 #pragma once
 
 // The toolkit's own texts, those of its context menus and standard dialogs, in the program's
-// language rather than the system's.
+// language rather than the system's: without it, a French window would show English menus on
+// a system set to English, or to any language but French.
 
 #include <QLocale>
 

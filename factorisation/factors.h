@@ -1,7 +1,8 @@
 #pragma once
 
-// The prime factors of a Number, as a value: what the program computes at every change, before
-// the log writes them in its notation (notation.h) and a voice says them in words.
+// The prime factors of a Number, as a value: what the program finds at every change of the
+// number box, before the log writes them in its notation (notation.h) and a voice says them in
+// words (change/messages.h).
 
 #include <algorithm>
 #include <array>
@@ -9,8 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string_view>
-#include <vector>
 
 namespace Fonctions {
 
@@ -44,31 +43,13 @@ public:
     }
 
 private:
-    // Only the first count_ hold factors: the others are never read, so nothing fills them.
-    std::array<std::uint32_t, most> factors_;
+    std::array<std::uint32_t, most> factors_{};
     std::size_t count_ = 0;
     bool hasLeftOver_ = false;
 };
 
-// The factors of n. A negative n raises the run-time error.
-Factors factorsOf(std::int32_t n);
-
-namespace detail {
-
-// How blocks of trial divisors are tested (see odd_primes.h): in plain C++, which the compiler
-// turns into whatever vector instructions every processor of the build's kind has (SSE2 on
-// x86-64, NEON on arm64), or with the wider units that some x86-64 processors add.
-enum class VectorUnit { portable, avx2, avx512 };
-
-// "portable", "avx2", "avx512".
-std::string_view nameOf(VectorUnit unit);
-
-// Those this processor runs, the portable one first and the widest last, which factorsOf uses.
-std::vector<VectorUnit> vectorUnitsHere();
-
-// factorsOf(n), with the given unit, which this processor must run.
-Factors factorsOf(std::int32_t n, VectorUnit unit);
-
-} // namespace detail
+// The factors of n by trial division. A negative n raises the run-time error, as the square
+// root of the bound would.
+Factors Decomposer(std::int32_t n);
 
 } // namespace Fonctions

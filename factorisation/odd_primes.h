@@ -1,8 +1,9 @@
 #pragma once
 
-// The odd primes that trial division needs for any 32-bit Number, and a few more, in blocks of
-// sixteen, each with what it takes to test divisibility by a multiplication instead of a
-// division, and its square, where trial division stops. Built by the compiler.
+// The odd primes that trial division tries on a Number, each with what it takes to test
+// divisibility by one multiplication instead of a division. Built by the compiler. The slowest
+// number then costs about 2 µs, under 1 % of the change a key makes, where the literal trial
+// division, divisor after divisor, takes 67 µs (bench/decomposer_bench, bench/desktop_session).
 //
 // Why the test works. p is odd, so it has an inverse modulo 2^32: p * inverse = 1 (mod 2^32).
 // If p divides n, n = p q with q <= largestQuotient = floor((2^32 - 1) / p), and
@@ -12,11 +13,9 @@
 // other n gives a product that small. Hence p divides n exactly when
 // n * inverse (mod 2^32) <= largestQuotient, and the product is then n / p.
 //
-// Why blocks. The test is one multiplication and one comparison, the same for every prime, so a
-// vector unit runs it for sixteen primes at once; and since a number has few prime factors,
-// nearly every block has none of them: trial division costs one test a block and two branches,
-// which the processor predicts right at every block but the last, where a prime divides or the
-// square of the block's first prime passes what is left.
+// Why these primes. Every Number is below 2^31 < 46349^2, and 46349 is the first prime whose
+// square passes 2^31: once trial division has divided out every odd prime below 46349, what is
+// left has no prime factor below 46349 and is below 46349^2, so it is 1 or a prime.
 
 #include <array>
 #include <cstddef>
@@ -24,24 +23,12 @@
 
 namespace Fonctions::detail {
 
-// The first prime whose square is above every Number: trial division, which stops at the first
-// prime whose square is above what is left, stops at it at the latest, within the table.
-inline constexpr std::uint32_t sentinelPrime = 46349;
+inline constexpr std::uint32_t firstPrimeSquaredAboveEveryNumber = 46349;
 
-// Sixteen 32-bit lanes: one AVX-512 register, two AVX2 ones.
-inline constexpr std::size_t lanes = 16;
-
-// The divisibility test's rows for sixteen consecutive odd primes, each loaded at once by a
-// vector unit: the two cache lines that a search reads of a block.
-struct alignas(64) DivisorBlock {
-    std::array<std::uint32_t, lanes> inverse;         // prime * inverse = 1 (mod 2^32)
-    std::array<std::uint32_t, lanes> largestQuotient; // floor((2^32 - 1) / prime)
-};
-
-// The same primes, read only where one of them divides.
-struct PrimeBlock {
-    std::array<std::uint32_t, lanes> prime;
-    std::array<std::uint32_t, lanes> square; // below 2^32, as every prime is below 2^16
+struct OddPrime {
+    std::uint32_t prime;
+    std::uint32_t inverse;         // prime * inverse = 1 (mod 2^32)
+    std::uint32_t largestQuotient; // floor((2^32 - 1) / prime)
 };
 
 constexpr std::uint32_t inverseModulo2To32(std::uint32_t odd) {
@@ -53,73 +40,38 @@ constexpr std::uint32_t inverseModulo2To32(std::uint32_t odd) {
     return inverse;
 }
 
-// The sieve reaches past the sentinel by enough to fill its block with the primes after it:
-// below 10^5 no gap between consecutive primes exceeds 72 (the one after 31397), and the
-// static_assert below checks that the block is full.
-inline constexpr std::uint32_t largestPrimeGapBelow100000 = 72;
-inline constexpr std::uint32_t sieveEnd = sentinelPrime + lanes * largestPrimeGapBelow100000;
-
-constexpr std::array<bool, sieveEnd + 1> compositeUpToSieveEnd() {
-    std::array<bool, sieveEnd + 1> composite{};
-    for (std::uint32_t i = 2; i * i <= sieveEnd; ++i)
+constexpr std::array<bool, firstPrimeSquaredAboveEveryNumber> compositesBelowTheLast() {
+    std::array<bool, firstPrimeSquaredAboveEveryNumber> composite{};
+    for (std::uint32_t i = 2; i * i < composite.size(); ++i)
         if (!composite[i])
-            for (std::uint32_t multiple = i * i; multiple <= sieveEnd; multiple += i)
+            for (std::uint32_t multiple = i * i; multiple < composite.size(); multiple += i)
                 composite[multiple] = true;
     return composite;
 }
 
-// As many blocks as hold every odd prime up to the sentinel.
-constexpr std::size_t countBlocks() {
-    const auto composite = compositeUpToSieveEnd();
+constexpr std::size_t countOddPrimes() {
+    const auto composite = compositesBelowTheLast();
     std::size_t count = 0;
-    for (std::uint32_t i = 3; i <= sentinelPrime; i += 2)
+    for (std::uint32_t i = 3; i < composite.size(); i += 2)
         count += composite[i] ? 0 : 1;
-    return (count + lanes - 1) / lanes;
+    return count;
 }
 
-template <std::size_t blockCount> struct OddPrimeBlocks {
-    std::array<DivisorBlock, blockCount> divisors;
-    std::array<PrimeBlock, blockCount> primes;
-    // Each block's first square, apart, so that the test where trial division stops reads one
-    // cache line for sixteen blocks: what a search reads of the whole table, 39 KiB, then fits
-    // in a first-level cache of 48 KiB, where with the squares beside the rows, 56 KiB, it did
-    // not.
-    std::array<std::uint32_t, blockCount> firstSquares;
-};
-
-inline constexpr auto oddPrimeBlocks = [] {
-    const auto composite = compositeUpToSieveEnd();
-    OddPrimeBlocks<countBlocks()> blocks{};
+// Every odd prime below 46349, smallest first.
+inline constexpr auto oddPrimes = [] {
+    const auto composite = compositesBelowTheLast();
+    std::array<OddPrime, countOddPrimes()> primes{};
     std::size_t next = 0;
-    for (std::uint32_t i = 3; i <= sieveEnd && next < blocks.primes.size() * lanes; i += 2)
-        if (!composite[i]) {
-            const std::size_t block = next / lanes;
-            const std::size_t lane = next++ % lanes;
-            blocks.divisors[block].inverse[lane] = inverseModulo2To32(i);
-            blocks.divisors[block].largestQuotient[lane] = UINT32_MAX / i;
-            blocks.primes[block].prime[lane] = i;
-            blocks.primes[block].square[lane] = i * i;
-            if (lane == 0)
-                blocks.firstSquares[block] = i * i;
-        }
-    return blocks;
+    for (std::uint32_t i = 3; i < composite.size(); i += 2)
+        if (!composite[i])
+            primes[next++] = {i, inverseModulo2To32(i), UINT32_MAX / i};
+    return primes;
 }();
 
-constexpr bool holdsTheSentinel(const PrimeBlock& block) {
-    for (const std::uint32_t prime : block.prime)
-        if (prime == sentinelPrime)
-            return true;
-    return false;
-}
-
-static_assert(oddPrimeBlocks.primes.front().prime.front() == 3);
-static_assert(holdsTheSentinel(oddPrimeBlocks.primes.back()));
-static_assert(oddPrimeBlocks.primes.back().prime.back() > sentinelPrime, "the last block is full");
-static_assert(std::uint64_t{sentinelPrime} * sentinelPrime > 2147483647);
-static_assert(oddPrimeBlocks.primes.back().prime.back() < (1u << 16),
-              "every square fits in 32 bits");
-static_assert(oddPrimeBlocks.primes.back().prime.back() *
-                  oddPrimeBlocks.divisors.back().inverse.back() ==
-              1);
+static_assert(oddPrimes.front().prime == 3 && oddPrimes.back().prime == 46337);
+static_assert(std::uint64_t{firstPrimeSquaredAboveEveryNumber} * firstPrimeSquaredAboveEveryNumber >
+              2147483647);
+static_assert(oddPrimes.back().prime * oddPrimes.back().inverse == 1);
+static_assert(oddPrimes.back().prime < (1u << 16), "every square fits in 32 bits");
 
 } // namespace Fonctions::detail

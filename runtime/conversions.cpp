@@ -3,7 +3,6 @@
 #include "runtime/runtime_error.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -149,26 +148,8 @@ std::int32_t toInt32(double value) {
     return static_cast<std::int32_t>(rounded);
 }
 
-double squareRoot(double value) {
-    if (value < 0)
-        throw RuntimeError(RuntimeError::Kind::NegativeArgument);
-    return std::sqrt(value);
-}
-
-double integerPart(double value) noexcept {
-    return std::floor(value);
-}
-
 std::string numberToText(std::int64_t value) {
-    std::string text;
-    appendNumberText(text, value);
-    return text;
-}
-
-void appendNumberText(std::string& text, std::int64_t value) {
-    std::array<char, 20> digits; // "-9223372036854775808"
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    text.append(digits.data(), end);
+    return std::to_string(value);
 }
 
 } // namespace runtime

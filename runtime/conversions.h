@@ -1,6 +1,7 @@
 #pragma once
 
-// Text and number operations of the run-time, in plain C++.
+// Text and number operations of the run-time, in plain C++: how the number that a person types
+// is read, as French writes numbers ("1 000 000", "2,5"), and rounded.
 //
 // Reading a number (textToNumber), as a forgiving desktop run-time does:
 //   - it reads the longest leading part of the text that spells a decimal number: an optional
@@ -29,16 +30,7 @@ double textToNumber(std::string_view text) noexcept;
 
 std::int32_t toInt32(double value);
 
-// Raises the run-time error for a negative argument.
-double squareRoot(double value);
-
-// The greatest whole number not above value.
-double integerPart(double value) noexcept;
-
 // Plain decimal digits, a '-' before them for a negative number, nothing else.
 std::string numberToText(std::int64_t value);
-
-// Appends numberToText(value) to text, with no string of its own on the way.
-void appendNumberText(std::string& text, std::int64_t value);
 
 } // namespace runtime

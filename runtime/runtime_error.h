@@ -1,9 +1,9 @@
 #pragma once
 
 // The one error that the run-time operations raise, with its kind, as a run-time library's
-// error carries its number. The program's own code catches none of them: an error abandons the
-// event handler that was running, and the event dispatch hands it back (see dispatch.h) for the
-// window to say, in its own words, what went wrong.
+// error carries its number. It abandons the change of the number box at the failing operation,
+// before the log is touched, and the window says, in its own words, what went wrong
+// (change/nb_change.h).
 
 #include <exception>
 

@@ -18,7 +18,7 @@ namespace {
 
 // How a number's result is said, as messages_test.cpp pins it.
 QString resultSaid(std::int32_t number) {
-    return QString::fromStdString(change::spokenResult(number, Fonctions::factorsOf(number)));
+    return QString::fromStdString(change::spokenResult(number, Fonctions::Decomposer(number)));
 }
 
 // A text's characters as AT-SPI counts them: code points.
@@ -151,7 +151,7 @@ void AccessibilityTest::aCutTextIsAnnouncedWithItsFactors() {
     driver->pasteIntoNb(QStringLiteral("12") + QString(40'000, QLatin1Char(' ')));
     const std::string expected =
         change::spokenAfter(change::textCut(window::OneLine::maximumLength),
-                            change::spokenResult(12, Fonctions::factorsOf(12)));
+                            change::spokenResult(12, Fonctions::Decomposer(12)));
     QCOMPARE(heard(), QStringList{QString::fromStdString(expected)});
 }
 

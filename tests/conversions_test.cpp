@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -18,6 +19,9 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 struct Reading {
     std::string text;
     double number;
+    friend void PrintTo(const Reading& row, std::ostream* out) {
+        *out << testing::PrintToString(row.text) << " reads as " << row.number;
+    }
 };
 
 class TextToNumber : public testing::TestWithParam<Reading> {};
@@ -101,6 +105,9 @@ TEST(TextToNumberTest, AMegabyteOfDigitsIsOneInfiniteNumber) {
 struct Rounding {
     double number;
     std::int32_t integer;
+    friend void PrintTo(const Rounding& row, std::ostream* out) {
+        *out << testing::PrintToString(row.number) << " rounds to " << row.integer;
+    }
 };
 
 class ToInt32 : public testing::TestWithParam<Rounding> {};
@@ -146,25 +153,6 @@ TEST(ToInt32Test, SaysOnWhichSideOfTheRangeItFailed) {
     EXPECT_EQ(errorOf(-2147483649.0), RuntimeError::Kind::BelowRange);
     EXPECT_EQ(errorOf(-infinity), RuntimeError::Kind::BelowRange);
     EXPECT_EQ(errorOf(std::numeric_limits<double>::quiet_NaN()), RuntimeError::Kind::NotANumber);
-}
-
-TEST(SquareRootTest, RaisesForANegativeNumberOnly) {
-    EXPECT_EQ(runtime::squareRoot(16), 4);
-    EXPECT_EQ(runtime::squareRoot(0), 0);
-    EXPECT_EQ(runtime::squareRoot(-0.0), 0);
-    for (const double negative : {-1.0, -2147483648.0})
-        try {
-            (void)runtime::squareRoot(negative);
-            ADD_FAILURE() << negative << " has a square root";
-        } catch (const RuntimeError& error) {
-            EXPECT_EQ(error.kind(), RuntimeError::Kind::NegativeArgument) << negative;
-        }
-}
-
-TEST(IntegerPartTest, IsTheGreatestWholeNumberNotAbove) {
-    EXPECT_EQ(runtime::integerPart(3.99), 3);
-    EXPECT_EQ(runtime::integerPart(4), 4);
-    EXPECT_EQ(runtime::integerPart(-0.5), -1);
 }
 
 TEST(NumberToTextTest, IsPlainDecimalDigits) {

@@ -8,16 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <random>
 #include <vector>
 
 namespace {
-
-struct Decomposition {
-    std::int32_t number;
-    std::string list;
-    std::int32_t left; // what Decomposer leaves in its caller's variable
-};
 
 std::string repeated(std::string_view text, int times) {
     std::string repetition;
@@ -26,44 +21,53 @@ std::string repeated(std::string_view text, int times) {
     return repetition;
 }
 
+std::string listOf(std::int32_t n) {
+    return Fonctions::factorList(Fonctions::Decomposer(n));
+}
+
+struct Decomposition {
+    std::int32_t number;
+    std::string list;
+    friend void PrintTo(const Decomposition& row, std::ostream* out) {
+        *out << row.number << " => \"" << row.list << '"';
+    }
+};
+
 class FactorListCases : public testing::TestWithParam<Decomposition> {};
 
 // What the log shows.
 TEST_P(FactorListCases, ListsTheFactorsWithTheirSeparators) {
-    EXPECT_EQ(Fonctions::factorList(Fonctions::factorsOf(GetParam().number)), GetParam().list);
+    EXPECT_EQ(listOf(GetParam().number), GetParam().list);
 }
 
-// The same list through the procedure of the module's history, which leaves in its caller's
-// variable what the divisions left.
-TEST_P(FactorListCases, DecomposerGivesTheListAndLeavesWhatIsLeft) {
-    std::int32_t n = GetParam().number;
-    EXPECT_EQ(Fonctions::Decomposer(n), GetParam().list);
-    EXPECT_EQ(n, GetParam().left);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, FactorListCases,
-    testing::Values(Decomposition{0, "", 0}, Decomposition{1, "", 1}, Decomposition{2, "2 ; ", 1},
-                    Decomposition{3, "3", 3}, Decomposition{4, "2 ; 2 ; ", 1},
-                    Decomposition{6, "2 ; 3 ; ", 1}, Decomposition{10, "2 ; 5", 5},
-                    Decomposition{12, "2 ; 2 ; 3 ; ", 1}, Decomposition{15, "3 ; 5", 5},
-                    Decomposition{49, "7 ; 7 ; ", 1}, Decomposition{97, "97", 97},
-                    Decomposition{360, "2 ; 2 ; 2 ; 3 ; 3 ; 5 ; ", 1},
-                    Decomposition{2147483647, "2147483647", 2147483647},
-                    Decomposition{1 << 30, repeated("2 ; ", 30), 1},
-                    Decomposition{2147117569, "46337 ; 46337 ; ", 1}),
-    caseNameOf(&Decomposition::number));
+INSTANTIATE_TEST_SUITE_P(Table, FactorListCases,
+                         testing::Values(Decomposition{0, ""}, Decomposition{1, ""},
+                                         Decomposition{2, "2 ; "}, Decomposition{3, "3"},
+                                         Decomposition{4, "2 ; 2 ; "}, Decomposition{6, "2 ; 3 ; "},
+                                         Decomposition{10, "2 ; 5"},
+                                         Decomposition{12, "2 ; 2 ; 3 ; "},
+                                         Decomposition{15, "3 ; 5"}, Decomposition{49, "7 ; 7 ; "},
+                                         Decomposition{97, "97"},
+                                         Decomposition{360, "2 ; 2 ; 2 ; 3 ; 3 ; 5 ; "},
+                                         Decomposition{2147483647, "2147483647"},
+                                         Decomposition{1 << 30, repeated("2 ; ", 30)},
+                                         Decomposition{2147117569, "46337 ; 46337 ; "}),
+                         caseNameOf(&Decomposition::number));
 
 struct Found {
     std::int32_t number;
     std::vector<std::uint32_t> divided;
     std::optional<std::uint32_t> leftOver;
+    friend void PrintTo(const Found& row, std::ostream* out) {
+        *out << row.number << ": " << row.divided.size() << " divided out, "
+             << (row.leftOver ? std::to_string(*row.leftOver) : "none") << " left over";
+    }
 };
 
-class FactorsOfCases : public testing::TestWithParam<Found> {};
+class FactorsCases : public testing::TestWithParam<Found> {};
 
-TEST_P(FactorsOfCases, AreThoseDividedOutThenTheOneLeftOver) {
-    const Fonctions::Factors factors = Fonctions::factorsOf(GetParam().number);
+TEST_P(FactorsCases, AreThoseDividedOutThenTheOneLeftOver) {
+    const Fonctions::Factors factors = Fonctions::Decomposer(GetParam().number);
     const auto divided = factors.divided();
     EXPECT_EQ(std::vector(divided.begin(), divided.end()), GetParam().divided);
     EXPECT_EQ(factors.leftOver(), GetParam().leftOver);
@@ -73,7 +77,7 @@ TEST_P(FactorsOfCases, AreThoseDividedOutThenTheOneLeftOver) {
     EXPECT_EQ(std::vector(factors.all().begin(), factors.all().end()), all);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FactorsOfCases,
+INSTANTIATE_TEST_SUITE_P(Table, FactorsCases,
                          testing::Values(Found{0, {}, {}}, Found{1, {}, {}}, Found{2, {2}, {}},
                                          Found{3, {}, 3}, Found{10, {2}, 5}, Found{49, {7, 7}, {}},
                                          Found{360, {2, 2, 2, 3, 3, 5}, {}},
@@ -82,30 +86,14 @@ INSTANTIATE_TEST_SUITE_P(Table, FactorsOfCases,
                                          Found{2 * 1073741789, {2}, 1073741789}),
                          caseNameOf(&Found::number));
 
-// Each vector unit that this processor runs tests the blocks of trial divisors its own way,
-// and each must give the factors of the literal trial division.
-// The factor list of each vector unit this processor runs, the one factorsOf uses among them,
-// must agree with the literal trial division, computed once for all, and Decomposer with it,
-// list and leftover alike.
+// The factor list must agree with the literal trial division, character for character.
 void expectAgreesWithLiteralLoop(std::int32_t number) {
-    static const std::vector<Fonctions::detail::VectorUnit> units =
-        Fonctions::detail::vectorUnitsHere();
-    std::int32_t expectedLeft = number;
-    const std::string expected = literalDecomposer(expectedLeft);
-    for (const Fonctions::detail::VectorUnit unit : units)
-        if (const std::string list =
-                Fonctions::factorList(Fonctions::detail::factorsOf(number, unit));
-            list != expected)
-            ADD_FAILURE() << number << ", with " << Fonctions::detail::nameOf(unit) << ": \""
-                          << list << "\", expected \"" << expected << "\"";
-    std::int32_t left = number;
-    const std::string decomposed = Fonctions::Decomposer(left);
-    if (decomposed != expected || left != expectedLeft)
-        ADD_FAILURE() << number << ": Decomposer \"" << decomposed << "\" leaving " << left
-                      << ", expected \"" << expected << "\" leaving " << expectedLeft;
+    const std::string expected = literalDecomposer(number);
+    if (const std::string list = listOf(number); list != expected)
+        ADD_FAILURE() << number << ": \"" << list << "\", expected \"" << expected << "\"";
 }
 
-TEST(EveryVectorUnit, AgreesWithTheLiteralLoopUpToAMillion) {
+TEST(Decomposer, AgreesWithTheLiteralLoopUpToAMillion) {
     for (std::int32_t n = 0; n <= 1'000'000; ++n)
         expectAgreesWithLiteralLoop(n);
 }
@@ -123,8 +111,9 @@ std::vector<std::int32_t> primesAround(std::int32_t from, int count, bool above 
     return primes;
 }
 
-TEST(EveryVectorUnit, AgreesWithTheLiteralLoopAtTheBound) {
-    // The largest bound is 46341: primes on either side of it, their squares and products.
+TEST(Decomposer, AgreesWithTheLiteralLoopAtTheBound) {
+    // The largest bound is 46341, and the table of primes ends below 46349: primes on either
+    // side of them, their squares and products.
     const auto primes = primesAround(46341, 12);
     for (const std::int64_t p : primes) {
         for (const std::int64_t q : primes)
@@ -141,7 +130,7 @@ TEST(EveryVectorUnit, AgreesWithTheLiteralLoopAtTheBound) {
         expectAgreesWithLiteralLoop(p);
 }
 
-TEST(EveryVectorUnit, AgreesWithTheLiteralLoopAcrossTheRange) {
+TEST(Decomposer, AgreesWithTheLiteralLoopAcrossTheRange) {
     std::mt19937 random(20261222);
     std::uniform_int_distribution<std::int32_t> anyNumber(0, 2147483647);
     for (int i = 0; i < 3000; ++i)
@@ -150,58 +139,40 @@ TEST(EveryVectorUnit, AgreesWithTheLiteralLoopAcrossTheRange) {
         expectAgreesWithLiteralLoop(n);
 }
 
-// Where the divisors of one block stand on both sides of the square root: two primes of a
-// block, alone or times small ones, where the larger is left over or divided out; and a block's
-// last prime times the next block's first.
-TEST(EveryVectorUnit, AgreesWithTheLiteralLoopWithinABlock) {
-    const auto& blocks = Fonctions::detail::oddPrimeBlocks.primes;
-    for (std::size_t b = 0; b + 1 < blocks.size(); ++b) {
-        const auto& primes = blocks[b].prime;
-        for (const std::int64_t small : {1, 2, 3, 6, 9, 64}) {
-            for (std::size_t i = 0; i < primes.size(); i += 5)
-                for (std::size_t j = i; j < primes.size(); j += 3)
-                    if (const std::int64_t n = small * primes[i] * primes[j]; n <= 2147483647)
-                        expectAgreesWithLiteralLoop(static_cast<std::int32_t>(n));
-            if (const std::int64_t n = small * primes.back() * blocks[b + 1].prime.front();
-                n <= 2147483647)
+// Two neighbours of the table, where the larger is left over or divided out depending on the
+// smaller's place, alone and times small numbers.
+TEST(Decomposer, AgreesWithTheLiteralLoopOnNeighboursInTheTable) {
+    const auto& table = Fonctions::detail::oddPrimes;
+    for (std::size_t i = 0; i + 1 < table.size(); i += 7)
+        for (const std::int64_t small : {1, 2, 3, 6, 9, 64})
+            if (const std::int64_t n = small * table[i].prime * table[i + 1].prime; n <= 2147483647)
                 expectAgreesWithLiteralLoop(static_cast<std::int32_t>(n));
-        }
+}
+
+// Each row of the table is an odd prime with its inverse, and the table holds every one below
+// the first whose square passes every Number.
+TEST(Decomposer, TriesEveryOddPrimeThatCanDivideANumber) {
+    std::vector<std::uint32_t> expected;
+    for (std::uint32_t n = 3; n < Fonctions::detail::firstPrimeSquaredAboveEveryNumber; n += 2)
+        if (isPrimeByTrialDivision(n))
+            expected.push_back(n);
+    std::vector<std::uint32_t> primes;
+    for (const auto& odd : Fonctions::detail::oddPrimes) {
+        primes.push_back(odd.prime);
+        EXPECT_EQ(odd.prime * odd.inverse, 1u) << odd.prime;
+        EXPECT_EQ(odd.largestQuotient, UINT32_MAX / odd.prime) << odd.prime;
     }
+    EXPECT_EQ(primes, expected);
 }
 
-// Odd composite numbers that pass the primality test's first bases, 2 and 7, and have no prime
-// factor among the first block's: where a unit tests primality, only the last base, 61, tells
-// that trial division must go on.
-TEST(EveryVectorUnit, AgreesWithTheLiteralLoopOnStrongPseudoprimes) {
-    for (const std::int64_t pseudoprime : {19328653, 36307981, 51302353, 60581401, 69885649,
-                                           79417801, 99115297, 116090081, 157405249})
-        for (std::int64_t times = 1; times * pseudoprime <= 2147483647; times *= 3)
-            expectAgreesWithLiteralLoop(static_cast<std::int32_t>(times * pseudoprime));
-}
-
-TEST(FactorListTest, ANegativeNumberRaisesTheRuntimeError) {
-    for (std::int32_t n : {-1, -2, -5, -360, -2147483647 - 1}) {
-        EXPECT_THROW((void)Fonctions::factorsOf(n), runtime::RuntimeError) << n;
+TEST(Decomposer, ANegativeNumberRaisesTheRuntimeError) {
+    for (std::int32_t n : {-1, -2, -5, -360, -2147483647 - 1})
         EXPECT_THROW((void)Fonctions::Decomposer(n), runtime::RuntimeError) << n;
-    }
 }
 
-TEST(ResultLineTest, IsTheTextAsTypedTheArrowAndTheFactorList) {
-    EXPECT_EQ(Fonctions::resultLine(" 15 kg", Fonctions::factorsOf(15)), " 15 kg => 3 ; 5");
-    EXPECT_EQ(Fonctions::resultLine("", Fonctions::factorsOf(0)), " => ");
-}
-
-// The list goes exactly where it is told, and ends where it says, within its room.
-TEST(WriteFactorListTest, WritesTheListWhereToldAndSaysWhereItEnds) {
-    for (const std::int32_t n : {0, 15, 360, 1 << 30, 2147483647, 2147117569}) {
-        const std::string list = Fonctions::factorList(Fonctions::factorsOf(n));
-        std::string room(1 + Fonctions::longestFactorList + 1, '#');
-        const char* end = Fonctions::writeFactorList(room.data() + 1, Fonctions::factorsOf(n));
-        ASSERT_EQ(end - room.data(), static_cast<std::ptrdiff_t>(1 + list.size())) << n;
-        EXPECT_EQ(room.substr(1, list.size()), list) << n;
-        EXPECT_EQ(room.front(), '#') << n;
-        EXPECT_EQ(room.back(), '#') << n;
-    }
+TEST(ResultLine, IsTheTextAsTypedTheArrowAndTheFactorList) {
+    EXPECT_EQ(Fonctions::resultLine(" 15 kg", Fonctions::Decomposer(15)), " 15 kg => 3 ; 5");
+    EXPECT_EQ(Fonctions::resultLine("", Fonctions::Decomposer(0)), " => ");
 }
 
 } // namespace

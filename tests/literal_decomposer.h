@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-// n >= 0; leaves in n what is left after the divisions, as Decomposer must.
-inline std::string literalDecomposer(std::int32_t& n) {
+// n >= 0.
+inline std::string literalDecomposer(std::int32_t n) {
     const auto bound =
         static_cast<std::int32_t>(std::floor(std::sqrt(static_cast<double>(n))) + 1.0);
     std::string list;

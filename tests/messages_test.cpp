@@ -3,13 +3,12 @@
 
 #include "change/messages.h"
 #include "change/nb_change.h"
-#include "tests/log_lines.h"
 #include "tests/primes.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
-#include <optional>
+#include <ostream>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -17,8 +16,6 @@
 namespace {
 
 using Kind = runtime::RuntimeError::Kind;
-using runtime::MemoryLogBox;
-using runtime::MemoryTextBox;
 
 TEST(MessagesTest, AreTheseWords) {
     EXPECT_EQ(change::refusal(Kind::AboveRange), "Le plus grand nombre accepté est 2147483647");
@@ -34,32 +31,17 @@ TEST(MessagesTest, AreTheseWords) {
         "Texte coupé à 32\u202F767 caractères. 12 égale 2 fois 2 fois 3");
 }
 
-// What the window shows and announces: a refusal both ways; a result heard, after the message
-// that the text was cut where it was.
-TEST(MessagesTest, SayARefusalOrAResultAfterTheCut) {
-    const change::NbChanged twelve{12, Fonctions::factorsOf(12)};
-    const auto said = [](const change::Said& s) { return std::pair(s.message, s.announcement); };
-    EXPECT_EQ(said(change::saidOf(runtime::RuntimeError(Kind::AboveRange), {}, std::nullopt)),
-              std::pair(std::string("Le plus grand nombre accepté est 2147483647"),
-                        std::string("Le plus grand nombre accepté est 2147483647")));
-    EXPECT_EQ(said(change::saidOf(std::nullopt, twelve, std::nullopt)),
-              std::pair(std::string(), std::string("12 égale 2 fois 2 fois 3")));
-    EXPECT_EQ(said(change::saidOf(std::nullopt, twelve, 32767)),
-              std::pair(std::string("Texte coupé à 32\u202F767 caractères"),
-                        std::string("Texte coupé à 32\u202F767 caractères. 12 égale 2 fois 2 "
-                                    "fois 3")));
-}
-
 struct Said {
     std::string typed;
     std::string spoken;
+    friend void PrintTo(const Said& row, std::ostream* out) {
+        *out << testing::PrintToString(row.typed) << " said " << testing::PrintToString(row.spoken);
+    }
 };
 
 // What a change's result sounds like, from the text typed, through the change handler.
 std::string spokenAfterTyping(std::string_view typed) {
-    MemoryLogBox result(logOf({}));
-    const change::NbChanged changed = change::NbChange(MemoryTextBox(typed), result);
-    return change::spokenResult(changed.number, changed.factors);
+    return change::NbChange(typed).announcement;
 }
 
 class SpokenResults : public testing::TestWithParam<Said> {};

@@ -3,21 +3,12 @@
 // result or a refusal, made by the code that makes it for the window. The tests that listen to
 // the real program ask it what to expect, rather than keep a copy of the French texts.
 
-#include "change/messages.h"
 #include "change/nb_change.h"
-#include "runtime/dispatch.h"
-#include "runtime/text_boxes.h"
-#include "tests/log_lines.h"
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        runtime::MemoryLogBox result(logOf({}));
-        change::NbChanged changed;
-        const auto error = runtime::dispatch(
-            [&] { changed = change::NbChange(runtime::MemoryTextBox(argv[i]), result); });
-        std::puts(change::saidOf(error, changed, std::nullopt).announcement.c_str());
-    }
+    for (int i = 1; i < argc; ++i)
+        std::puts(change::NbChange(argv[i]).announcement.c_str());
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

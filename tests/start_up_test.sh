@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Usage: start_up_test.sh BUILD_FACTS
 # How the build's program starts on an X server (scripts/on_x_server.sh), where it has what it
-# needs but what the test takes away:
-#   - a platform that Qt has no plug-in for (-platform nonsense, QT_QPA_PLATFORM=nonsense): the
-#     program says so in French, then in Qt's own lines, which name the platform and the
-#     platforms there are, and ends with status 1;
+# needs but what the test takes away or asks for:
+#   - what it refuses before Qt starts, with status 2, a line in French and no window: a platform
+#     it is not made for (vnc, which would serve the window to the network, linuxfb, which would
+#     take the screen, nonsense), from -platform or QT_QPA_PLATFORM; an X11 visual (-visual 0
+#     crashes Qt); screens' scale factors that Qt cannot draw at;
+#   - a platform it is made for that Qt has no plug-in for here (windows): Qt's own lines, then
+#     the program's in French and the platforms there are, and status 1, not a core dump;
 #   - the session bus (DBUS_SESSION_BUS_ADDRESS unset, no bus in the run-time folder): the
 #     program opens its window and ends as ever, and leaves no bus behind, no dbus-launch or
 #     dbus-daemon, and nothing in a HOME of its own.
@@ -14,25 +17,47 @@ takes 1 1 "$@"
 . "$1"
 program=$FACTEURS_PROGRAM
 make_scratch
-cannot_start="facteurs : Qt ne peut pas ouvrir de fenêtre sur la plateforme graphique demandée (option -platform ou variable QT_QPA_PLATFORM) ; Qt dit :"
+see="Saisissez « facteurs --help » pour plus d'informations."
+theirs=", qui n'est pas de celles du programme : xcb, wayland, wayland-egl, windows, offscreen ou minimal"
 
-for asked in "-platform nonsense" "QT_QPA_PLATFORM=nonsense"; do
-    status=0
-    if [[ $asked == -* ]]; then
-        timeout 20 "$program" -platform nonsense 2>"$scratch/err" || status=$?
+# refused ERROR [VARIABLE=VALUE...] -- [ARGUMENT...]: the program ends at once with status 2, and
+# ERROR, exactly, on its standard error.
+refused() {
+    local error=$1 environment=() status=0
+    shift
+    while [[ $1 != -- ]]; do environment+=("$1") && shift; done
+    shift
+    env "${environment[@]}" timeout 20 "$program" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    if ((status != 2)) || [[ -s $scratch/out || $(cat "$scratch/err") != "$error" ]]; then
+        fault "with ${environment[*]} facteurs $*: status $status (2 expected), and:"
+        cat "$scratch/out" "$scratch/err" >&2
     else
-        QT_QPA_PLATFORM=nonsense timeout 20 "$program" 2>"$scratch/err" || status=$?
+        echo "with ${environment[*]} facteurs $*: status 2, and: $(head -n 1 "$scratch/err")"
     fi
-    mapfile -t said <"$scratch/err"
-    if ((status != 1 || ${#said[@]} != 3)) || [[ ${said[0]} != "$cannot_start" ]] ||
-        [[ ${said[1]} != *'"nonsense"'* ]] ||
-        [[ ${said[2]} != "Available platform plugins are: "*xcb* ]]; then
-        fault "with $asked: status $status (1 expected), and on the standard error:"
-        cat "$scratch/err" >&2
-    else
-        echo "with $asked: status 1, and: ${said[1]}"
-    fi
+}
+
+for platform in vnc linuxfb nonsense "xcb;vnc"; do
+    refused "facteurs : l'option « -platform » demande la plateforme graphique « $platform »$theirs"$'\n'"$see" -- -platform "$platform"
+    refused "facteurs : QT_QPA_PLATFORM demande la plateforme graphique « $platform »$theirs." \
+        "QT_QPA_PLATFORM=$platform" --
 done
+refused "facteurs : option refusée « -visual » : un visuel que le serveur X n'a pas arrêterait Qt en pleine création de la fenêtre"$'\n'"$see" -- -visual 0
+for factors in 1e9 inf 1e-9 "1;HDMI-1=100"; do
+    refused "facteurs : QT_SCREEN_SCALE_FACTORS vaut « $factors », où Qt attend des facteurs d'échelle de 0.1 à 10, écrits avec un point, séparés par « ; », chacun seul ou après le nom de son écran et « = », comme 1.5;2." \
+        "QT_SCREEN_SCALE_FACTORS=$factors" --
+done
+
+cannot_start="facteurs : Qt ne peut pas ouvrir de fenêtre sur la plateforme graphique demandée (option -platform ou variable QT_QPA_PLATFORM) ; Qt dit :"
+status=0
+QT_QPA_PLATFORM=windows timeout 20 "$program" 2>"$scratch/err" || status=$?
+mapfile -t said <"$scratch/err"
+if ((status != 1 || ${#said[@]} != 3)) || [[ ${said[0]} != *'"windows"'* ]] ||
+    [[ ${said[1]} != "$cannot_start" ]] || [[ ${said[2]} != "Available platform plugins are: "*xcb* ]]; then
+    fault "with a platform Qt has no plug-in for: status $status (1 expected), and on the standard error:"
+    cat "$scratch/err" >&2
+else
+    echo "with a platform Qt has no plug-in for: status 1, and: ${said[0]}"
+fi
 
 # dbus-launch is what libdbus runs to launch a bus on X11: without it, none could be launched.
 command -v dbus-launch >/dev/null || fail "no dbus-launch (dbus-x11): scripts/setup.sh test installs it"

@@ -4,7 +4,6 @@
 
 #include "change/messages.h"
 #include "desktop/colours.h"
-#include "desktop/widget_text_boxes.h"
 #include "tests/form1_driver.h"
 #include "window/caret_blink.h"
 #include "window/one_line.h"
@@ -55,8 +54,8 @@ private slots:
     void aPastedLineBreakBecomesOneSpace();
     void nbMendsEveryCharacterThatEndsALineOfTheLog();
     void aTextTooLongIsCutAndSaysSo();
-    void aLongTextIsCutBeforeNbTakesIt_data();
-    void aLongTextIsCutBeforeNbTakesIt();
+    void aLongTextIsCutHoweverItComesIn_data();
+    void aLongTextIsCutHoweverItComesIn();
 
     void tabMovesBetweenTheBoxesBothWays();
     void tabIntoTheLogLandsOnItsNewestLine_data();
@@ -70,6 +69,7 @@ private slots:
     void theMessageGoesAtTheNextChangeThatSucceeds();
 
     void whatTheUserTypesInResultStaysBelowTheNextLine();
+    void aLogTheUserEmptiedGetsTheLineAndOneLineBreak();
     void theLogsScrollBarIsDrawnAgainWhenItsSliderMoves();
     void longLinesPushedDownAreMeasuredAsAFreshBoxMeasuresThem();
     void undoingInResultNeverTakesAResultAway();
@@ -246,7 +246,7 @@ void WindowTest::aPastedLineBreakBecomesOneSpace() {
 }
 
 // Every character where the log, a Qt text document, ends a line as it puts one in: found by
-// putting every character in one line of a log as the window's own, which it ends there.
+// putting every character in one line of a log through a cursor, as the window puts its lines.
 // Whichever Qt the test runs on, Nb holds none of them: it mends each, as a line break.
 void WindowTest::nbMendsEveryCharacterThatEndsALineOfTheLog() {
     QString every;
@@ -254,7 +254,7 @@ void WindowTest::nbMendsEveryCharacterThatEndsALineOfTheLog() {
         if (!QChar::isSurrogate(c))
             every += QString::fromUcs4(&c, 1);
     QPlainTextEdit log; // unshown, as a line as long is never laid out in the window's
-    desktop::PlainTextEditBox(&log).prependLine(every.toStdString());
+    QTextCursor(log.document()).insertText(every);
     QString endingALine;
     for (QTextBlock block = log.document()->begin(); block.isValid(); block = block.next()) {
         // Each character of the line is one place of the document, each end of a block too.
@@ -287,7 +287,7 @@ void WindowTest::aTextTooLongIsCutAndSaysSo() {
 
 enum class Entry { CtrlV, ShiftInsert, ContextMenu, MiddleButton, Drop, InputMethod };
 
-void WindowTest::aLongTextIsCutBeforeNbTakesIt_data() {
+void WindowTest::aLongTextIsCutHoweverItComesIn_data() {
     QTest::addColumn<Entry>("entry");
     QTest::newRow("Ctrl+V") << Entry::CtrlV;
     QTest::newRow("Shift+Insert") << Entry::ShiftInsert;
@@ -297,14 +297,12 @@ void WindowTest::aLongTextIsCutBeforeNbTakesIt_data() {
     QTest::newRow("an input method") << Entry::InputMethod;
 }
 
-// However a long text comes into the box, the box never has to refuse the part of it that it
-// has no room for: that part never reaches it, nor what it tells assistive technology. The box
-// then ends as with any text too long.
-void WindowTest::aLongTextIsCutBeforeNbTakesIt() {
+// However a long text comes into the box, the box ends as with any text too long: cut, with
+// its line in the log and the message that says so.
+void WindowTest::aLongTextIsCutHoweverItComesIn() {
     QFETCH(Entry, entry);
     const QString text = QStringLiteral("12") + QString(1'000'000, QLatin1Char(' '));
     clearNb();
-    QSignalSpy refused(nb(), &QLineEdit::inputRejected);
     switch (entry) {
     case Entry::CtrlV:
     case Entry::ShiftInsert:
@@ -353,7 +351,6 @@ void WindowTest::aLongTextIsCutBeforeNbTakesIt() {
     QCOMPARE(nb()->text(), kept);
     QCOMPARE(results().first(), kept + QStringLiteral(" => 2 ; 2 ; 3 ; "));
     QCOMPARE(erreur()->text(), cut);
-    QCOMPARE(refused.count(), 0);
 }
 
 void WindowTest::tabMovesBetweenTheBoxesBothWays() {
@@ -645,6 +642,17 @@ void WindowTest::whatTheUserTypesInResultStaysBelowTheNextLine() {
     QTest::keyClick(nb(), Qt::Key_End);
     QTest::keyClick(nb(), Qt::Key_0);
     QCOMPARE(results(), QStringList({"150 => 2 ; 3 ; 5 ; 5 ; ", logOf({}).first(), "mes notes"}));
+}
+
+void WindowTest::aLogTheUserEmptiedGetsTheLineAndOneLineBreak() {
+    QTest::mouseClick(result()->viewport(), Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::keyClick(result(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(result(), Qt::Key_Delete);
+    QCOMPARE(result()->toPlainText(), QString());
+    QTest::mouseClick(nb(), Qt::LeftButton);
+    QTest::keyClick(nb(), Qt::Key_End);
+    QTest::keyClick(nb(), Qt::Key_Backspace);
+    QCOMPARE(result()->toPlainText(), QStringLiteral("1 => \n"));
 }
 
 void WindowTest::undoingInResultNeverTakesAResultAway() {

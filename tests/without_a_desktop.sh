@@ -2,10 +2,10 @@
 # Usage: without_a_desktop.sh BUILD_FACTS
 # Started where there is no display, on either platform and on Qt's own choice, with or without
 # a runtime folder, the program says in French that it needs a graphical desktop, in one line
-# and nothing else (none of the toolkit's), and ends with status 1: no abort, no core dump. Its
-# command line is answered all the same: --help and --version on the standard output with
-# status 0, an unknown option on the standard error with status 2; Qt's options go to Qt. A
-# scale factor that Qt cannot use is refused before Qt starts, in French, with status 2.
+# and nothing else (none of the toolkit's), and ends with status 1, before Qt starts: no abort,
+# no core dump. What it answers or refuses before Qt starts is answered all the same: --help
+# and --version on the standard output with status 0; a platform it is not made for, an X11
+# visual and a scale factor that Qt cannot use on the standard error, in French, with status 2.
 . "$(dirname "$0")/../scripts/libscript.sh"
 takes 1 1 "$@"
 # shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
@@ -52,8 +52,14 @@ expect 0 "Utilisation : facteurs [OPTION]..." "" QT_QPA_PLATFORM=wayland -- -h
 expect 0 "facteurs $version" "" -- --version
 [[ $(wc -l <"$scratch/out") -eq 1 ]] || fault "--version: more than one line"
 expect 0 "facteurs $version" "" -- -platform xcb -v
-expect 2 "" "facteurs : option inconnue « --inconnue »"$'\n'"$see" -- --inconnue
-expect 2 "" "facteurs : argument inattendu « 15 » : le programme n'en prend aucun"$'\n'"$see" -- 15
+# What neither the program nor Qt knows is refused once Qt has taken its own options, which
+# takes a desktop.
+expect 1 "" "$no_desktop" -- --inconnue 15
+expect 2 "" "facteurs : option inconnue « --inconnue »"$'\n'"$see" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" -- -style fusion --inconnue
+expect 2 "" "facteurs : argument inattendu « 15 » : le programme n'en prend aucun"$'\n'"$see" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" -- 15 -reverse
+expect 2 "" "facteurs : l'option « -platform » demande la plateforme graphique « vnc », qui n'est pas de celles du programme : xcb, wayland, wayland-egl, windows, offscreen ou minimal"$'\n'"$see" -- -platform vnc
+expect 2 "" "facteurs : QT_QPA_PLATFORM demande la plateforme graphique « linuxfb », qui n'est pas de celles du programme : xcb, wayland, wayland-egl, windows, offscreen ou minimal." QT_QPA_PLATFORM=linuxfb --
+expect 2 "" "facteurs : option refusée « -visual » : un visuel que le serveur X n'a pas arrêterait Qt en pleine création de la fenêtre"$'\n'"$see" -- -visual 0
 
 for factor in -1 0 nan 1e9 0.0001 100 1,5; do
     expect 2 "" "facteurs : QT_SCALE_FACTOR vaut « $factor », où Qt attend un facteur d'échelle de 0.1 à 10, écrit avec un point, comme 1.5." \

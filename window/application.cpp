@@ -5,9 +5,9 @@
 #include "desktop/fonts.h"
 #include "desktop/style.h"
 #include "desktop/translations.h"
-#include "window/command_line.h"
 #include "window/form1.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
 #include <QStandardPaths>
@@ -15,8 +15,6 @@
 
 namespace window {
 namespace {
-
-constexpr desktop::StartFailures startFailures{noDesktop, cannotStart};
 
 // The program's own copy of its icon: the SVG, and where the toolkit draws no SVG, the same
 // drawn at fixed sizes beside it.
@@ -67,13 +65,6 @@ protected:
 };
 
 } // namespace
-
-Application::Application(int& argc, char** argv)
-    : desktop::PlatformStart(startFailures)
-    , QApplication(argc, argv) {
-    desktop::platformStarted();
-    setUpApplication();
-}
 
 void setUpApplication() {
     QGuiApplication::setDesktopFileName(QLatin1String(applicationId));

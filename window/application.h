@@ -1,12 +1,8 @@
 #pragma once
 
-// The program's application object, and what it sets up once it exists and before it makes its
-// window: who it is to the desktop, its icon, the toolkit's texts in French whatever the
-// system's language, since the window is French, and its accessibility.
-
-#include "desktop/platform.h"
-
-#include <QApplication>
+// What the program sets up once its application object exists and before it makes its window:
+// who it is to the desktop, its icon, the toolkit's texts in French whatever the system's
+// language, since the window is French, its fonts, its style and its accessibility.
 
 namespace window {
 
@@ -14,15 +10,7 @@ namespace window {
 // metainfo and the icon.
 inline constexpr char applicationId[] = FACTEURS_APPLICATION_ID;
 
-// Qt's application object, with the platform made ready before it (desktop/platform.h): a
-// start that fails is told in French, and ends the program with a failure status instead of a
-// core dump.
-class Application : private desktop::PlatformStart, public QApplication {
-public:
-    Application(int& argc, char** argv);
-};
-
-// What Application sets up once Qt has started; tests call it on QtTest's own application.
+// Once Qt has started; the tests call it on QtTest's own application.
 void setUpApplication();
 
 } // namespace window

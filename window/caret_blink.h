@@ -4,8 +4,9 @@
 // ten seconds, and stay shown, steady, until the next key or click, when they blink again. Qt's
 // carets blink for as long as the box has the focus, waking the program twice a second, and Qt
 // 6.4's number box measures its whole text again at each blink: with 32,767 characters in it,
-// the idle window took 1.7 % of a CPU (bench/desktop_session, idle). The desktop's own blink
-// time stays the carets' whenever they blink, 0 for none.
+// the idle window took 1.7 % of a CPU (bench/desktop_session, idle), and with "15" in it 0.12 %
+// (bench/startup_time --idle): a laptop's battery for nothing. The desktop's own blink time
+// stays the carets' whenever they blink, 0 for none.
 
 #include <QObject>
 #include <QTimer>

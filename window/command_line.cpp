@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace window {
 namespace {
@@ -31,113 +30,176 @@ constexpr std::string_view help =
 
 constexpr std::string_view version = "facteurs " FACTEURS_VERSION "\n";
 
-// The options that Qt takes out of the command line as it starts, in QCoreApplication,
-// QGuiApplication, QApplication and its X11 platform, and whether each takes the next argument
-// as its value. Qt reads each with one leading dash or two.
-struct QtOption {
-    std::string_view name;
-    bool takesValue;
-};
-constexpr std::array qtOptions{
-    QtOption{"-platform", true},        QtOption{"-platformpluginpath", true},
-    QtOption{"-platformtheme", true},   QtOption{"-plugin", true},
-    QtOption{"-qwindowgeometry", true}, QtOption{"-geometry", true},
-    QtOption{"-qwindowtitle", true},    QtOption{"-title", true},
-    QtOption{"-qwindowicon", true},     QtOption{"-icon", true},
-    QtOption{"-session", true},         QtOption{"-style", true},
-    QtOption{"-stylesheet", true},      QtOption{"-qmljsdebugger", true},
-    QtOption{"-display", true},         QtOption{"-name", true},
-    QtOption{"-visual", true},          QtOption{"-reverse", false},
-    QtOption{"-widgetcount", false},    QtOption{"-testability", false},
-    QtOption{"-nograb", false},         QtOption{"-dograb", false},
-};
-// Those that Qt also reads with their value after "=", as in -style=fusion.
-constexpr std::array qtOptionsWithEquals{"-style=", "-stylesheet=", "-qmljsdebugger="};
+constexpr std::string_view noDesktop =
+    "facteurs : ce programme a besoin d'un bureau graphique (X11 ou Wayland) pour ouvrir sa "
+    "fenêtre, et n'en trouve aucun.\n";
+
+std::string quoted(std::string_view text) {
+    return "« " + std::string(text) + " »";
+}
 
 CommandLineAnswer refusal(const std::string& what) {
     return {2, "",
             "facteurs : " + what + "\nSaisissez « facteurs --help » pour plus d'informations.\n"};
 }
 
-std::string quoted(std::string_view argument) {
-    return "« " + std::string(argument) + " »";
+// Qt reads its options with one leading dash or two.
+std::string_view withOneDash(std::string_view argument) {
+    return argument.starts_with("--") ? argument.substr(1) : argument;
 }
 
-CommandLineAnswer unexpected(std::string_view argument) {
-    return refusal("argument inattendu " + quoted(argument) + " : le programme n'en prend aucun");
+const char* variable(const char* name) {
+    const char* const value = std::getenv(name);
+    return value == nullptr ? "" : value;
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(blanks) + 1);
+}
+
+// Each of a list's items, as Qt splits a list, the empty ones but for a lone one included.
+template <typename Check> bool eachItem(std::string_view list, char separator, Check check) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(list.find(separator, start), list.size());
+        if (!check(list.substr(start, end - start)))
+            return false;
+        if (end == list.size())
+            return true;
+        start = end + 1;
+    }
+}
+
+// Platforms to try one after the other, each perhaps with its options after ':'.
+bool madeFor(std::string_view asked) {
+    return eachItem(asked, ';', [](std::string_view platform) {
+        const std::string_view name = platform.substr(0, platform.find(':'));
+        return name.empty() || std::ranges::find(platforms, name) != std::end(platforms);
+    });
+}
+
+// "la plateforme graphique « vnc », qui n'est pas de celles du programme : xcb, ... ou minimal"
+std::string refusedPlatform(std::string_view asked) {
+    std::string said = "la plateforme graphique " + quoted(asked) +
+                       ", qui n'est pas de celles du programme : " + std::string(platforms[0]);
+    for (std::size_t i = 1; i < std::size(platforms); ++i)
+        said.append(i + 1 == std::size(platforms) ? " ou " : ", ").append(platforms[i]);
+    return said;
+}
+
+// As Qt reads a factor: blanks around it, a sign, a point before the decimals.
+bool usableScaleFactor(std::string_view text) {
+    std::string_view number = trimmed(text);
+    if (number.starts_with('+'))
+        number.remove_prefix(1);
+    double factor = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), factor);
+    return error == std::errc() && end == number.data() + number.size() && std::isfinite(factor) &&
+           factor >= smallestScaleFactor && factor <= largestScaleFactor;
+}
+
+// As Qt reads a screen's factor: alone, or after the screen's name and '='.
+bool usableScreenScaleFactor(std::string_view item) {
+    return item.empty() || usableScaleFactor(item.substr(item.rfind('=') + 1));
+}
+
+std::string written(double bound) { // as Qt reads it, with a point
+    std::array<char, 32> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), bound).ptr};
+}
+
+std::optional<CommandLineAnswer> refusalOfTheEnvironment(const Environment& environment) {
+    const std::string range =
+        "de " + written(smallestScaleFactor) + " à " + written(largestScaleFactor);
+    if (!madeFor(environment.platform))
+        return CommandLineAnswer{2, "",
+                                 "facteurs : QT_QPA_PLATFORM demande " +
+                                     refusedPlatform(environment.platform) + ".\n"};
+    if (!environment.scaleFactor.empty() && !usableScaleFactor(environment.scaleFactor))
+        return CommandLineAnswer{2, "",
+                                 "facteurs : QT_SCALE_FACTOR vaut " +
+                                     quoted(environment.scaleFactor) +
+                                     ", où Qt attend un facteur d'échelle " + range +
+                                     ", écrit avec un point, comme 1.5.\n"};
+    if (!eachItem(environment.screenScaleFactors, ';', usableScreenScaleFactor))
+        return CommandLineAnswer{2, "",
+                                 "facteurs : QT_SCREEN_SCALE_FACTORS vaut " +
+                                     quoted(environment.screenScaleFactors) +
+                                     ", où Qt attend des facteurs d'échelle " + range +
+                                     ", écrits avec un point, séparés par « ; », chacun seul ou "
+                                     "après le nom de son écran et « = », comme 1.5;2.\n"};
+    return std::nullopt;
+}
+
+// Whether each platform asked for, or Qt's own choice, opens a window on a display.
+bool needsADesktop(std::string_view asked) {
+    return eachItem(asked, ';', [](std::string_view platform) {
+        const std::string_view name = platform.substr(0, platform.find(':'));
+        return name != "offscreen" && name != "minimal";
+    });
 }
 
 } // namespace
 
-std::optional<CommandLineAnswer> answerTo(std::span<const std::string_view> arguments) {
+Environment environment() {
+    const auto named = [](const char* name) { return *variable(name) != '\0'; };
+    return {variable("QT_QPA_PLATFORM"), variable("QT_SCALE_FACTOR"),
+            variable("QT_SCREEN_SCALE_FACTORS"), named("DISPLAY") || named("WAYLAND_DISPLAY")};
+}
+
+std::vector<std::string_view> argumentsOf(int argc, const char* const argv[]) {
+    return {argv + std::min(argc, 1), argv + argc};
+}
+
+std::optional<CommandLineAnswer> answerBeforeQt(std::span<const std::string_view> arguments,
+                                                const Environment& environment) {
+    std::string_view platform = environment.platform; // -platform wins over the variable
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "-h" || argument == "--help")
             return CommandLineAnswer{EXIT_SUCCESS, std::string(help), ""};
         if (argument == "-v" || argument == "--version")
             return CommandLineAnswer{EXIT_SUCCESS, std::string(version), ""};
-        if (argument == "--") { // the end of the options, and nothing may follow it
-            if (i + 1 < arguments.size())
-                return unexpected(arguments[i + 1]);
-            break;
+        if (withOneDash(argument) == "-visual")
+            return refusal("option refusée " + quoted(argument) +
+                           " : un visuel que le serveur X n'a pas arrêterait Qt en pleine "
+                           "création de la fenêtre");
+        if (withOneDash(argument) == "-platform") {
+            if (++i == arguments.size())
+                return refusal("l'option " + quoted(argument) + " demande une valeur");
+            if (!madeFor(arguments[i]))
+                return refusal("l'option " + quoted(argument) + " demande " +
+                               refusedPlatform(arguments[i]));
+            platform = arguments[i];
         }
-        if (!argument.starts_with('-') || argument == "-")
-            return unexpected(argument);
-
-        const std::string_view name = argument.starts_with("--") ? argument.substr(1) : argument;
-        if (std::ranges::any_of(qtOptionsWithEquals,
-                                [&](std::string_view prefix) { return name.starts_with(prefix); }))
-            continue;
-        const auto qt = std::ranges::find(qtOptions, name, &QtOption::name);
-        if (qt == qtOptions.end())
-            return refusal("option inconnue " + quoted(argument));
-        if (qt->takesValue && ++i == arguments.size())
-            return refusal("l'option " + quoted(argument) + " demande une valeur");
     }
+    if (auto refused = refusalOfTheEnvironment(environment))
+        return refused;
+#ifndef _WIN32 // where a window always has a desktop
+    if (!environment.desktopNamed && needsADesktop(platform))
+        return CommandLineAnswer{EXIT_FAILURE, "", std::string(noDesktop)};
+#endif
     return std::nullopt;
 }
 
-std::optional<CommandLineAnswer> refusalOfScaleFactor(std::string_view value) {
-    if (value.empty())
+std::optional<CommandLineAnswer> refusalOfTheRest(std::span<const std::string_view> arguments) {
+    if (arguments.empty())
         return std::nullopt;
-    // As Qt reads it: blanks around it, a sign, a point before the decimals.
-    std::string_view number = value;
-    number.remove_prefix(std::min(number.find_first_not_of(" \t\n\v\f\r"), number.size()));
-    number.remove_suffix(number.size() - (number.find_last_not_of(" \t\n\v\f\r") + 1));
-    if (number.starts_with('+'))
-        number.remove_prefix(1);
-    double factor = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), factor);
-    if (error == std::errc() && end == number.data() + number.size() && std::isfinite(factor) &&
-        factor >= smallestScaleFactor && factor <= largestScaleFactor)
-        return std::nullopt;
-    const auto written = [](double bound) { // as Qt reads it, with a point
-        std::array<char, 32> text{};
-        char* const last = text.data() + text.size();
-        return std::string(text.data(), std::to_chars(text.data(), last, bound).ptr);
-    };
-    return CommandLineAnswer{
-        2, "",
-        "facteurs : QT_SCALE_FACTOR vaut " + quoted(value) +
-            ", où Qt attend un facteur d'échelle de " + written(smallestScaleFactor) + " à " +
-            written(largestScaleFactor) + ", écrit avec un point, comme 1.5.\n"};
+    const std::string_view argument = arguments.front();
+    if (argument.starts_with('-') && argument != "-")
+        return refusal("option inconnue " + quoted(argument));
+    return refusal("argument inattendu " + quoted(argument) + " : le programme n'en prend aucun");
 }
 
-std::optional<int> answerCommandLine(int argc, const char* const argv[]) {
-    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    std::optional<CommandLineAnswer> answer = answerTo(arguments);
-    if (const char* const factor = std::getenv("QT_SCALE_FACTOR"); !answer && factor != nullptr)
-        answer = refusalOfScaleFactor(factor);
-    if (!answer)
-        return std::nullopt;
-    std::fputs(answer->output.c_str(), stdout);
-    std::fputs(answer->error.c_str(), stderr);
-    // As for any command, an answer that could not be written, to a full disk say, fails.
+int writeOut(const CommandLineAnswer& answer) {
+    std::fputs(answer.output.c_str(), stdout);
+    std::fputs(answer.error.c_str(), stderr);
     if (std::fflush(stdout) != 0) {
         std::fputs("facteurs : erreur d'écriture sur la sortie standard\n", stderr);
         return EXIT_FAILURE;
     }
-    return answer->status;
+    return answer.status;
 }
 
 } // namespace window

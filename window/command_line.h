@@ -1,15 +1,21 @@
 #pragma once
 
-// What the program answers on its command line before it makes its application object, which
-// needs a display: its help, its version, or an error for an argument it does not know, or for
-// a value in its environment that Qt would take and cannot use. Qt's own options, such as
-// -platform and -style, are left to the toolkit. Plain C++, so that the answers hold with no
-// display and no toolkit at all. And what it says when the toolkit cannot start.
+// What the program answers on its command line and refuses of its environment, in plain C++,
+// so that it holds with no display and no toolkit at all:
+//   - before Qt starts: its help and its version; what Qt would take and must not be given: a
+//     platform the program is not made for (one serves the window to the network, unasked;
+//     others take the whole screen or crash), an X11 visual (an identifier that the X server
+//     has not crashes Qt as it makes the window), a scale factor that Qt cannot draw at (a
+//     window too small to see or too large to make); and the start without a desktop to open
+//     the window on, which Qt would end with a core dump;
+//   - once Qt has taken its own options out of the arguments: whatever is left, which neither
+//     the program nor Qt knows.
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace window {
 
@@ -19,32 +25,38 @@ struct CommandLineAnswer {
     std::string error;  // for the standard error
 };
 
-// The answer to the arguments after the program's name, read in order until one calls for an
-// answer; none when the program is to open its window.
-std::optional<CommandLineAnswer> answerTo(std::span<const std::string_view> arguments);
+// What the program reads of its environment before Qt does.
+struct Environment {
+    std::string_view platform;           // QT_QPA_PLATFORM
+    std::string_view scaleFactor;        // QT_SCALE_FACTOR
+    std::string_view screenScaleFactors; // QT_SCREEN_SCALE_FACTORS
+    bool desktopNamed = false;           // DISPLAY or WAYLAND_DISPLAY names a display
+};
 
-// Scale factors, for QT_SCALE_FACTOR, that Qt can draw the window at: the window, 377 by 402
-// pixels at 1, then fits on the largest screens made (an 8K screen is 4,320 pixels high), with
-// its controls a few pixels high at least. Qt takes any number: -1 crashes Qt 6.4, 0, nan, 1e9
-// and 0.0001 leave a process with no window, 100 takes 1.7 GB.
+Environment environment();
+
+// The arguments after the program's name.
+std::vector<std::string_view> argumentsOf(int argc, const char* const argv[]);
+
+// The platforms the program is made for: X11, Wayland and Windows, and for the tests the two
+// that show nothing on a screen.
+inline constexpr std::string_view platforms[] = {"xcb",     "wayland",   "wayland-egl",
+                                                 "windows", "offscreen", "minimal"};
+
+// The scale factors that Qt draws the window at, between a quarter of its size and ten times.
 inline constexpr double smallestScaleFactor = 0.1;
 inline constexpr double largestScaleFactor = 10;
 
-// The refusal of a value of QT_SCALE_FACTOR that is not a number, as Qt writes one, between
-// those two; none for an empty one, which Qt ignores.
-std::optional<CommandLineAnswer> refusalOfScaleFactor(std::string_view value);
+// Before Qt starts: the answer to the arguments, read in order until one calls for it, or the
+// refusal of the environment; none when Qt may start.
+std::optional<CommandLineAnswer> answerBeforeQt(std::span<const std::string_view> arguments,
+                                                const Environment& environment);
 
-// Writes the answer to main()'s arguments, if they call for one, or else the refusal of its
-// environment, and returns the status to end the program with.
-std::optional<int> answerCommandLine(int argc, const char* const argv[]);
+// Once Qt has taken its options out: the refusal of the first argument left, if any.
+std::optional<CommandLineAnswer> refusalOfTheRest(std::span<const std::string_view> arguments);
 
-// What the program says when Qt cannot start: there is no display, or there is one and Qt
-// cannot start on it as asked, and then Qt's own lines follow.
-inline constexpr std::string_view noDesktop =
-    "facteurs : ce programme a besoin d'un bureau graphique (X11 ou Wayland) pour ouvrir sa "
-    "fenêtre, et n'en trouve aucun.";
-inline constexpr std::string_view cannotStart =
-    "facteurs : Qt ne peut pas ouvrir de fenêtre sur la plateforme graphique demandée (option "
-    "-platform ou variable QT_QPA_PLATFORM) ; Qt dit :";
+// Writes the answer out, and returns the status to end the program with: a failure when the
+// standard output could not be written, to a full disk say, as for any command.
+int writeOut(const CommandLineAnswer& answer);
 
 } // namespace window

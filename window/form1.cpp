@@ -2,17 +2,16 @@
 #include "ui_form1.h"
 
 #include "accessibility/announcer.h"
-#include "change/messages.h"
 #include "change/nb_change.h"
 #include "desktop/colours.h"
 #include "desktop/still_scroll_bar.h"
-#include "desktop/widget_text_boxes.h"
-#include "runtime/dispatch.h"
 #include "window/caret_blink.h"
 #include "window/log_caret.h"
 #include "window/one_line.h"
 
 #include <QEvent>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <cstddef>
 #include <optional>
@@ -52,15 +51,29 @@ void Form1::onNbChanged() {
     const std::optional<std::size_t> cutAt =
         std::exchange(nbTextCut_, false) ? std::optional<std::size_t>(OneLine::maximumLength)
                                          : std::nullopt;
-    change::NbChanged changed;
-    const auto error = runtime::dispatch([this, &changed] {
-        desktop::PlainTextEditBox result(ui->Result);
-        changed = change::NbChange(desktop::LineEditBox(ui->Nb), result);
-    });
+    const change::NbChanged changed = change::NbChange(ui->Nb->text().toStdString(), cutAt);
+    if (changed.line)
+        AjouterResultat(QString::fromStdString(*changed.line));
+    ui->Erreur->setText(QString::fromStdString(changed.message)); // heard once: in the announcement
+    announcer_->announce(QString::fromStdString(changed.announcement));
+}
 
-    const change::Said said = change::saidOf(error, changed, cutAt);
-    ui->Erreur->setText(QString::fromStdString(said.message)); // heard once: in the announcement
-    announcer_->announce(QString::fromStdString(said.announcement));
+// Above all that Result holds, the heading it starts with and whatever the user typed there
+// included: one block of its document, through a cursor of its own, so that a line costs the
+// same whatever the log already holds. It leaves no step in the undo history: the program's
+// lines cannot pile up in memory, and an undo in the box never takes a result away (the
+// history of the user's own edits ends there).
+void Form1::AjouterResultat(const QString& line) {
+    QTextDocument* const log = ui->Result->document();
+    const bool undoable = log->isUndoRedoEnabled();
+    log->setUndoRedoEnabled(false);
+    QTextCursor top(log);
+    // One edit, so that the document's layout hears of one change and lays out only what it
+    // shows; the '\n' is the break between the line's block and the one below.
+    top.beginEditBlock();
+    top.insertText(line + u'\n');
+    top.endEditBlock();
+    log->setUndoRedoEnabled(undoable);
 }
 
 // Against the window's own background, whichever palette the desktop gives it.

@@ -12,11 +12,10 @@
 // A text mended so cannot be undone in the box: the toolkit clears the box's history when a
 // validator rewrites its text.
 //
-// A long text is cut before the box takes it, too: the box holds at most takenAtOnce characters
-// as a paste, a drop or an input method's text goes in, so that neither it nor its history, nor
-// what it tells assistive technology, ever holds the 50 MB of a giant paste.
+// The box itself takes in at most takenAtOnce characters of what comes in, so that neither it
+// nor its history, nor what it tells assistive technology, ever holds the 50 MB of a giant
+// paste.
 
-#include <QClipboard>
 #include <QString>
 #include <QValidator>
 
@@ -34,7 +33,7 @@ public:
     // once mended, and the box ends as it would have with the whole of it.
     static constexpr qsizetype takenAtOnce = 3 * maximumLength + 1;
 
-    // Makes itself the box's validator and the guard of what comes into it.
+    // Makes itself the box's validator.
     explicit OneLine(QLineEdit* box);
 
     State validate(QString& text, int& position) const override;
@@ -45,16 +44,6 @@ public:
 signals:
     // Emitted as validate() cuts a text: the change that Qt makes of it follows at once.
     void textCut() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    qsizetype room() const;
-    bool pasteLong(QClipboard::Mode mode) const;
-    void pasteFromTheContextMenu() const;
-
-    QLineEdit* const box_;
 };
 
 } // namespace window

@@ -1,23 +1,20 @@
-// Changes of the number box and edits of the results box in any order and with any bytes, on
-// the run-time's text boxes in memory. After every change: the old log is whole below the new
-// line, or untouched when the run-time error was raised; the line is the text as typed, the arrow
-// and a factor list whose factors are primes, in ascending order, multiply back to the number,
-// carry " ; " exactly when they are at most the bound, and match the literal trial division.
+// Changes of the number box, with any bytes. Each gives a line exactly when its number is one
+// the program accepts: the text as typed, the arrow and a factor list whose factors are primes,
+// in ascending order, multiply back to the number, carry " ; " exactly when they are at most the
+// bound, and match the literal trial division; a refused number gives none, and its reason.
 
 #include "change/nb_change.h"
 #include "factorisation/notation.h"
 #include "runtime/conversions.h"
-#include "runtime/dispatch.h"
+#include "runtime/runtime_error.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/literal_decomposer.h"
-#include "tests/log_lines.h"
 #include "tests/primes.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <optional>
 #include <string>
 
@@ -59,34 +56,18 @@ void checkFactorList(std::string_view list, std::int32_t n) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    runtime::MemoryLogBox result(logOf({}));
     while (input.remaining_bytes() > 0) {
-        const bool userEditsResult = input.ConsumeBool();
         const std::string text = input.ConsumeRandomLengthString(40);
-        if (userEditsResult) {
-            std::string& line = result.lines()[input.ConsumeIntegralInRange<std::size_t>(
-                0, result.lines().size() - 1)];
-            line.insert(input.ConsumeIntegralInRange<std::size_t>(0, line.size()), text);
-            continue;
-        }
-
-        const std::deque<std::string> before = result.lines();
-        const runtime::MemoryTextBox nb(text);
-        const auto error = runtime::dispatch([&] { change::NbChange(nb, result); });
+        const change::NbChanged changed = change::NbChange(text);
         const auto n = numberOf(text);
-        require(error.has_value() != n.has_value(), "the error exactly for a refused number");
-        if (error) {
-            require(result.lines() == before, "a refused number leaves the results as they were");
+        require(changed.line.has_value() == n.has_value(), "a line exactly for an accepted number");
+        if (!n) {
+            require(!changed.message.empty(), "a refused number says why");
             continue;
         }
-
-        std::int32_t left = *n;
-        const std::string list = literalDecomposer(left);
-        require(result.lines().size() == before.size() + 1 &&
-                    std::equal(before.begin(), before.end(), result.lines().begin() + 1),
-                "the old log whole below the new line");
-        require(result.lines().front() == text + std::string(Fonctions::arrow) + list,
-                "the new line on top: the text as typed, the arrow and the literal factor list");
+        const std::string list = literalDecomposer(*n);
+        require(*changed.line == text + std::string(Fonctions::arrow) + list,
+                "the line: the text as typed, the arrow and the literal factor list");
         checkFactorList(list, *n);
     }
     return 0;
