@@ -7,7 +7,9 @@
 #   both-modes  silently for the current user (/S), then for all users (/S /AllUsers): each must
 #               put the program, its Start-menu entry and its uninstall entry, with the fields
 #               and types that Windows documents, where that mode installs and nowhere else, and
-#               the entry's QuietUninstallString must leave the prefix as it was when it returns
+#               the entry's QuietUninstallString must leave the prefix as it was when it returns;
+#               then into a folder of the user's choosing, whose parent the installer makes,
+#               which the uninstall removes too
 #   open        with Facteurs open, the QuietUninstallString, waited for, must have removed
 #               everything (files, folder, entry) or nothing, with a status that says which, and
 #               five seconds later the prefix must be the same; once Facteurs is closed, it
@@ -69,12 +71,15 @@ run_entry_command() {
     status=0
     timeout 120 wine cmd /c "$(winepath -w "$scratch/command.bat")" || status=$?
 }
-# The entry's QuietUninstallString, run and waited for.
+# The entry's QuietUninstallString, run and waited for; how long it took, in $took.
 uninstall_quietly() {
-    local quiet
+    local quiet start end
     quiet=$(entry_string "$hive" QuietUninstallString "$(snapshot)")
     [[ -n $quiet ]] || fail "$sequence: the entry has no QuietUninstallString"
+    read -r start _ </proc/uptime
     run_entry_command "$quiet"
+    read -r end _ </proc/uptime
+    took=$(awk -v start="$start" -v end="$end" 'BEGIN { printf "%.1f", end - start }')
 }
 # Fails unless the prefix is as it was at $1, saying what differs.
 expect_as_at() {
@@ -135,14 +140,23 @@ both-modes)
 
         # Uninstalled as Windows does it, with the entry's own command line, run as it stands:
         # the prefix is as it was as soon as the command returns.
-        read -r start _ </proc/uptime
         uninstall_quietly
-        read -r end _ </proc/uptime
         ((status == 0)) || fail "$mode: the QuietUninstallString ended with status $status"
         expect_as_at "$before" "$mode: left once the QuietUninstallString returned"
-        echo "Uninstalled with the QuietUninstallString in $((${end%.*} - ${start%.*})) s:" \
+        echo "Uninstalled with the QuietUninstallString, which returned in $took s:" \
             "the prefix is as it was, every file and registry value"
     done
+    # A folder chosen by the user, whose parent the installer makes too: both go. /D= comes
+    # last and unquoted, as NSIS wants it, which a command line of Wine's own would quote.
+    hive=HKEY_CURRENT_USER
+    run_entry_command "\"$(winepath -w "$installer")\" /S /D=C:\\Mes logiciels a moi\\Facteurs"
+    [[ -e "$WINEPREFIX/drive_c/Mes logiciels a moi/Facteurs/facteurs.exe" ]] ||
+        fail "a chosen folder: the installer put no facteurs.exe in C:\\Mes logiciels a moi\\Facteurs"
+    uninstall_quietly
+    ((status == 0)) || fail "a chosen folder: the QuietUninstallString ended with status $status"
+    expect_as_at "$before" "a chosen folder: left once the QuietUninstallString returned"
+    echo "Installed into C:\\Mes logiciels a moi\\Facteurs, which it made, and uninstalled:" \
+        "the prefix is as it was"
     ;;
 
 open)
