@@ -38,7 +38,7 @@ set_up run windows
 # Nothing of the build machine's folders is built in, and nothing is read from a folder that
 # another user of the PC could write: Qt finds its prefix at run time (relocatable) rather than
 # keeping this cache's path in the program, then takes it from the qt.conf in the program's
-# resources (cmake/windows.cmake), which points its every folder into those resources; it loads
+# resources (cmake/qt.conf), which points its every folder into those resources; it loads
 # no plugin from disk (no QLibrary: its plugins are linked in); and its logging rules come from
 # the environment, not from C:\ProgramData (cmake/qt-logging-rules.patch).
 qt_options=(
