@@ -15,23 +15,26 @@ find_file(FACTEURS_FONT DejaVuSansCondensed.ttf REQUIRED NO_CMAKE_FIND_ROOT_PATH
           PATHS /usr/share/fonts/truetype/dejavu)
 find_file(FACTEURS_QTBASE_FR qtbase_fr.qm REQUIRED NO_CMAKE_FIND_ROOT_PATH
           PATHS /usr/share/qt6/translations)
-# Who makes it, as the program's and the installer's properties say.
-set(FACTEURS_VENDOR "The facteurs developers")
-set(FACTEURS_COPYRIGHT "Copyright (c) 2026 ${FACTEURS_VENDOR}, MIT License")
+# Who makes it, as the properties of the program, the installer and the uninstaller say, and the
+# publisher of its entry in Apps.
+set(FACTEURS_VENDOR "Les développeurs de facteurs")
+set(FACTEURS_COPYRIGHT "© 2026 ${FACTEURS_VENDOR}, licence MIT")
 # The program's icon, which the installer shows too.
 set(FACTEURS_WINDOWS_ICON ${CMAKE_BINARY_DIR}/icons/facteurs.ico)
 
 # What goes into the window's library, so that the program and the tests that link it have it:
-# the icon at the sizes Windows shows, the font, the toolkit's French texts. And what goes into
-# the program: its icon and version, and no console.
+# the icon at the sizes Windows shows, the font, the toolkit's French texts, and Qt's qt.conf,
+# which points Qt's folders into these resources. And what goes into the program: its icon and
+# version, and no console.
 function(add_windows_resources library program)
     set(svg ${PROJECT_SOURCE_DIR}/data/icons/hicolor/scalable/apps/${FACTEURS_APPLICATION_ID}.svg)
     cmake_path(GET FACTEURS_WINDOWS_ICON PARENT_PATH icons)
 
     # Qt for Windows is built here without its SVG icon engine: the icon is built in drawn at
-    # the sizes Windows shows, and the .ico is made of the same.
+    # the sizes Windows asks for, at 100 % to 200 % scale and in Explorer's views, and the .ico is
+    # made of the same.
     set(pngs)
-    foreach(size 16 24 32 48 64 128 256)
+    foreach(size 16 20 24 32 40 48 64 256)
         set(png ${icons}/${FACTEURS_APPLICATION_ID}-${size}.png)
         add_custom_command(OUTPUT ${png}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${icons}
@@ -56,6 +59,8 @@ function(add_windows_resources library program)
     cmake_path(GET FACTEURS_QTBASE_FR PARENT_PATH translations)
     qt_add_resources(${library} windows_translations PREFIX /translations BASE ${translations}
                      FILES ${FACTEURS_QTBASE_FR})
+    qt_add_resources(${library} windows_qt_conf PREFIX /qt/etc BASE ${PROJECT_SOURCE_DIR}/cmake
+                     FILES ${PROJECT_SOURCE_DIR}/cmake/qt.conf)
 
     # No console beside the window; the icon, the version and the manifest in the .exe; the
     # plugins it needs.

@@ -38,20 +38,39 @@ set(CPACK_NSIS_MUI_UNIICON ${FACTEURS_WINDOWS_ICON})
 set(CPACK_NSIS_URL_INFO_ABOUT ${PROJECT_HOMEPAGE_URL})
 set(CPACK_FACTEURS_PROGRAM facteurs.exe)
 set(CPACK_FACTEURS_COPYRIGHT "${FACTEURS_COPYRIGHT}")
+set(CPACK_FACTEURS_PYTHON ${DEBIAN_PYTHON3})
+set(CPACK_FACTEURS_UNINSTALLER_PROPERTIES ${PROJECT_SOURCE_DIR}/cmake/uninstaller_properties.py)
 include(CPack)
 
 if(FACTEURS_TESTS)
-    # What the installer tells Windows of itself: no administrator asked for, its properties.
+    # What the program and its installer tell Windows of themselves: no administrator asked for,
+    # their properties, in French, with one company and one copyright.
+    add_test(NAME program_says_what_it_is
+             COMMAND ${DEBIAN_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/properties_test.py
+                     $<TARGET_FILE:facteurs> "Facteurs : décomposition en facteurs premiers"
+                     ${PROJECT_VERSION} "${FACTEURS_VENDOR}")
     add_test(NAME installer_asks_no_administrator_and_says_what_it_is
-             COMMAND ${DEBIAN_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/installer_properties_test.py
-                     ${FACTEURS_INSTALLER} ${PROJECT_VERSION})
-    set_tests_properties(installer_asks_no_administrator_and_says_what_it_is PROPERTIES TIMEOUT 60)
-    # Installed silently for the current user, then for all users, each uninstalled with its
-    # entry's command: the Wine prefix must be as it was.
-    add_test(NAME installer_leaves_nothing_behind
-             COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/install_test.sh
-                     ${FACTEURS_INSTALLER} ${PROJECT_VERSION} ${PROJECT_HOMEPAGE_URL})
-    # It compares the whole prefix: no other test may install or run meanwhile.
-    set_tests_properties(installer_leaves_nothing_behind PROPERTIES TIMEOUT 600
-                         RUN_SERIAL ON)
+             COMMAND ${DEBIAN_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/properties_test.py
+                     ${FACTEURS_INSTALLER} "Installation de Facteurs" ${PROJECT_VERSION}
+                     "${FACTEURS_VENDOR}")
+    set_tests_properties(program_says_what_it_is
+                         installer_asks_no_administrator_and_says_what_it_is PROPERTIES TIMEOUT 60)
+    # Installed and uninstalled as Windows users do, each sequence compared with the prefix as it
+    # was (tests/windows/install_test.sh): for the current user and for all users; with
+    # Facteurs open; cancelled on the uninstaller's first page; installed again right after.
+    foreach(sequence both-modes:installer_leaves_nothing_behind
+                     open:uninstall_with_facteurs_open_removes_all_or_nothing
+                     cancel:uninstall_cancelled_changes_nothing
+                     reinstall:install_right_after_an_uninstall_is_complete)
+        string(REPLACE ":" ";" sequence ${sequence})
+        list(GET sequence 1 name)
+        list(GET sequence 0 sequence)
+        add_test(NAME ${name}
+                 COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/install_test.sh ${sequence}
+                         ${CMAKE_BINARY_DIR}/build_facts.sh ${PROJECT_HOMEPAGE_URL}
+                         "${FACTEURS_VENDOR}")
+        # It compares the whole prefix: no other test may install or run meanwhile.
+        set_tests_properties(${name} PROPERTIES TIMEOUT 600 RUN_SERIAL ON
+                             ENVIRONMENT DEBIAN_PYTHON3=${DEBIAN_PYTHON3})
+    endforeach()
 endif()

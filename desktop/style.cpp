@@ -48,6 +48,14 @@ public:
     explicit FocusFrameStyle(QStyle* style)
         : QProxyStyle(style) {}
 
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int styles = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractScrollArea*>(widget))
+            return std::max(styles, focusFrameWidth);
+        return styles;
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -59,11 +67,10 @@ public:
             return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, false);
-        constexpr int width = 2;
-        painter->setPen(QPen(focusColour(option->palette), width));
+        painter->setPen(QPen(focusColour(option->palette), focusFrameWidth));
         painter->setBrush(Qt::NoBrush);
         // A pen is drawn across its line: the line goes half its width in from the edge.
-        constexpr qreal in = width / 2.0;
+        constexpr qreal in = focusFrameWidth / 2.0;
         painter->drawRect(QRectF(option->rect).adjusted(in, in, -in, -in));
         painter->restore();
     }

@@ -15,11 +15,17 @@ namespace desktop {
 // (non-text contrast): 3:1 against what is beside it.
 inline constexpr double visibleContrast = 3.0;
 
+// The focus frame's width, in pixels at 100 % scale: what WCAG 2.2 asks of a focus indicator's
+// area (as thick as a 2 px perimeter).
+inline constexpr int focusFrameWidth = 2;
+
 // The application gets STYLE, drawn as it draws itself, but for the frame of the text box that
 // has the focus: in the desktop's accent colour (the palette's highlight), made lighter or darker
-// until it stands out by visibleContrast from the window and from the box, and two pixels wide.
-// Styles draw it faintly or not at all: Fusion in black on a dark window (1.26:1 on Windows'
-// dark), and around the results box not at all.
+// until it stands out by visibleContrast from the window and from the box, and focusFrameWidth
+// wide. Styles draw it faintly or not at all: Fusion in black on a dark window (1.26:1 on
+// Windows' dark), and around the results box not at all. The results box's frame is made as wide,
+// where the style's is narrower (1 px in Fusion and windowsvista), so that the box's text area,
+// inside that frame, leaves the focus frame whole.
 void useStyle(QStyle* style);
 
 // The name of the style the application draws with, under its focus frame ("fusion",

@@ -93,9 +93,13 @@ windows=(
                                           #   manifest read back
     python3-fonttools                     # the window's font, named alike for every Qt font
                                           #   database; the tests that read the .exe
+    python3-pefile                        # the uninstaller's own properties, written into it
     googletest                            # GoogleTest's source, built for Windows
     wine wine64                           # the tests and the window under Wine
+    fonts-wine                            #   with the fonts of what Windows draws itself: the
+                                          #   installer's pages, message boxes
     xvfb xauth openbox x11-utils          #   on an X server of their own
+    wmctrl xdotool                        #   whose windows they close, and type into
     dbus-daemon at-spi2-core
     nsis zip unzip                        # the installer and the portable zip, checked
 )

@@ -35,8 +35,15 @@ set_up run windows
 # graphics view, the dock widget, the command link and the input dialog. Debian's source has no
 # src/3rdparty/wintab, hence no tablet events. A unity build compiles each module's sources in
 # a few large pieces, in half the time.
+# Nothing of the build machine's folders is built in, and nothing is read from a folder that
+# another user of the PC could write: Qt finds its prefix at run time (relocatable) rather than
+# keeping this cache's path in the program, then takes it from the qt.conf in the program's
+# resources (cmake/qt.conf), which points its every folder into those resources; it loads
+# no plugin from disk (no QLibrary: its plugins are linked in); and its logging rules come from
+# the environment, not from C:\ProgramData (cmake/qt-logging-rules.patch).
 qt_options=(
     -release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
+    -feature-relocatable -no-feature-library
     -nomake tests -nomake examples -nomake benchmarks -unity-build
     -no-opengl -no-dbus -no-feature-tabletevent -no-feature-vulkan -no-feature-direct2d1_1
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -no-libjpeg -no-gif -no-ico
@@ -56,11 +63,16 @@ qt_options=(
     -no-feature-progressdialog -no-feature-toolbox
 )
 toolchain=cmake/mingw-w64-x86_64.cmake
+qt_patch=cmake/qt-logging-rules.patch
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 tools=$(dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev cmake \
     ninja-build googletest)
 
 make_scratch
+# As many jobs as the processors this script may run on, which `taskset -c 0-7
+# scripts/windows.sh` bounds on a machine shared with other builds: ninja's own default is two
+# more than that.
+jobs=$(nproc)
 
 # Debian's source of the installed qt6-base-dev, from the mirror that it came from, through a
 # sources list of our own: the system's apt configuration is left as it is.
@@ -99,21 +111,26 @@ build_qt() {
     fetch_qt_source
     local source
     source=$(find "$scratch" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-    # Configured in a fresh folder: a second run in the same one ignores new feature options.
+    patch -d "$source" -p1 --quiet <"$qt_patch"
+    # Configured in a fresh folder: a second run in the same one ignores new feature options. The
+    # source's and the build's paths, both in the scratch folder, are mapped away from the
+    # objects (the file names that messages and assertions quote).
     mkdir "$scratch/qt-build"
+    local unmapped=-ffile-prefix-map=$scratch/=
     (
         cd "$scratch/qt-build"
         "$source/configure" -prefix "$qt" "${qt_options[@]}" -- -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$qt/mingw-w64-x86_64.cmake" \
-            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-        cmake --build . --parallel
+            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+            -DCMAKE_C_FLAGS="$unmapped" -DCMAKE_CXX_FLAGS="$unmapped"
+        cmake --build . --parallel "$jobs"
         cmake --install .
     ) >"$scratch/qt-build.log" 2>&1 || { tail -n 60 "$scratch/qt-build.log" >&2; exit 1; }
     # GoogleTest for the logic tests, from Debian's source, with the same compiler.
     (
         cmake -S /usr/src/googletest -B "$scratch/googletest" -G Ninja -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_TOOLCHAIN_FILE="$qt/mingw-w64-x86_64.cmake" -DCMAKE_INSTALL_PREFIX="$gtest"
-        cmake --build "$scratch/googletest" --target install
+        cmake --build "$scratch/googletest" --target install --parallel "$jobs"
     ) >"$scratch/googletest.log" 2>&1 || { cat "$scratch/googletest.log" >&2; exit 1; }
     touch "$qt/.complete"
     echo "Qt built in $((SECONDS - start)) s"
@@ -121,7 +138,7 @@ build_qt() {
 key=$({
     printf '%s\n' "$qt_version" "${qt_options[@]}" "$tools"
     declare -f build_qt
-    cat "$toolchain"
+    cat "$toolchain" "$qt_patch"
 } | sha256sum | cut -c1-12)
 qt=${XDG_CACHE_HOME:-$HOME/.cache}/facteurs/qt-${qt_version//[^0-9A-Za-z.]/_}-mingw-$key
 gtest=$qt/googletest
@@ -140,12 +157,14 @@ flock -u 9
 # program holds.
 build="build-windows"
 grep -qsxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$build/CMakeCache.txt" || rm -rf "$build"
+# The checkout's path, which holds the build folder, is mapped away from the objects, as Qt's is.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$checkout/=" \
     -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
     -DGTest_DIR="$gtest/lib/cmake/GTest" -DFACTEURS_BENCH=OFF \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
-cmake --build "$build"
+cmake --build "$build" --parallel "$jobs"
 # The installer is tested too, so it is made first.
 cmake --build "$build" --target package >"$scratch/package.log" 2>&1 ||
     { cat "$scratch/package.log" >&2; exit 1; }
@@ -183,7 +202,7 @@ version=\$(wine cmd /c ver | tr -d '\r' | grep .)
 echo "Wine reports \${version# }"
 status=0
 # A time limit for the tests that set none, so that no test can wait for ever on Wine.
-ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)" || status=\$?
+ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$jobs" || status=\$?
 wineserver --kill
 exit \$status
 EOF
@@ -193,8 +212,10 @@ scripts/on_x_server.sh bash "$scratch/tests.sh"
 # shellcheck source=/dev/null # written by CMake, from cmake/build_facts.sh.in
 . "$build/build_facts.sh"
 zip=$FACTEURS_PACKAGE
-# The program at the zip's top, which "Extract all" puts in a folder named after the zip.
-unzip -Z1 "$zip" | grep -qx facteurs.exe ||
+# The program at the zip's top, which "Extract all" puts in a folder named after the zip. grep
+# reads the whole list: with -q it would stop at the match, and unzip, writing the rest into a
+# closed pipe, fail the pipeline.
+unzip -Z1 "$zip" | grep -x facteurs.exe >/dev/null ||
     { echo "windows.sh: $zip does not hold facteurs.exe at its top" >&2 && exit 1; }
 # A portable program: it needs no DLL but Windows' own, none of MinGW's (lib*.dll) or Qt's.
 unzip -q -o "$zip" -d "$scratch/download"

@@ -279,6 +279,9 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, UnusableScaleFactors, testing::ValuesIn(un
 
 // A window needs a desktop, and Qt ends a start without one with a core dump.
 TEST(CommandLine, WithoutADesktopSaysSoAndFails) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a window always has a desktop on Windows, where the program asks for none";
+#endif
     const std::string noDesktop = "facteurs : ce programme a besoin d'un bureau graphique (X11 ou "
                                   "Wayland) pour ouvrir sa fenêtre, et n'en trouve aucun.\n";
     for (const Arguments& arguments :

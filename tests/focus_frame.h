@@ -61,6 +61,7 @@ struct FocusFrame {
     QColor box;    // inside it, away from its text
     double againstWindow = 0;
     double againstBox = 0;
+    int width = 0; // in the image's pixels, on its narrowest side: how many stand out, inwards
 };
 
 // Read at the middle of each of the box's four sides, across its edge: of each side's pixels
@@ -85,6 +86,22 @@ inline FocusFrame focusFrame(const QImage& image, const QWidget* window, const Q
         QRect(all.center().x() - scale, all.top(), 2 * scale, depth),
         QRect(all.center().x() - scale, all.bottom() - depth + 1, 2 * scale, depth),
     };
+    // Across each side at its middle, from the box's edge inwards: the pixels that stand out by
+    // visibleContrast from both backgrounds, one after the other, are the frame's width there.
+    const auto standsOut = [&](int x, int y) {
+        return weaker(QColor(image.pixel(x, y))) >= desktop::visibleContrast;
+    };
+    const auto widthFrom = [&](QPoint edge, QPoint inwards) {
+        int width = 0;
+        for (QPoint at = edge; all.contains(at) && standsOut(at.x(), at.y()); at += inwards)
+            ++width;
+        return width;
+    };
+    const QPoint middle = all.center();
+    found.width = std::min({widthFrom({all.left(), middle.y()}, {1, 0}),
+                            widthFrom({all.right(), middle.y()}, {-1, 0}),
+                            widthFrom({middle.x(), all.top()}, {0, 1}),
+                            widthFrom({middle.x(), all.bottom()}, {0, -1})});
     double weakest = 22;
     for (const QRect& side : sides) {
         QColor best = found.window;

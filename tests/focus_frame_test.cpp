@@ -76,11 +76,12 @@ private slots:
         if (desktop::isDark(frame.window))
             image.save(QStringLiteral("focus-%1%2-%3.png")
                            .arg(style, darkFusion ? QStringLiteral("-dark") : QString(), box));
-        qInfo("%s: frame %s, window %s (%.2f:1), box %s (%.2f:1)", qPrintable(style),
-              qPrintable(frame.frame.name()), qPrintable(frame.window.name()), frame.againstWindow,
-              qPrintable(frame.box.name()), frame.againstBox);
+        qInfo("%s: frame %s, %d px, window %s (%.2f:1), box %s (%.2f:1)", qPrintable(style),
+              qPrintable(frame.frame.name()), frame.width, qPrintable(frame.window.name()),
+              frame.againstWindow, qPrintable(frame.box.name()), frame.againstBox);
         QVERIFY2(frame.againstWindow >= desktop::visibleContrast, "against the window");
         QVERIFY2(frame.againstBox >= desktop::visibleContrast, "against the box");
+        QCOMPARE_GE(frame.width, desktop::focusFrameWidth * qRound(image.devicePixelRatio()));
     }
 };
 

@@ -29,11 +29,17 @@ QIcon builtInIcon() {
 // every other falls back on; its own copy where it is not. Asked for an id that no theme has,
 // Qt's icon loader looks in every folder of every theme, hundreds in hicolor alone.
 QIcon programIcon() {
+#ifdef Q_OS_WIN
+    // Windows has no icon themes, and the folders where Qt would look for one include
+    // C:\ProgramData, which every user may write.
+    return builtInIcon();
+#else
     const QString id = QLatin1String(applicationId);
     const bool installed = !QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                                    "icons/hicolor/scalable/apps/" + id + ".svg")
                                 .isEmpty();
     return installed ? QIcon::fromTheme(id, builtInIcon()) : builtInIcon();
+#endif
 }
 
 // The icon is drawn from its SVG by a plugin and a library loaded for it: the window is shown

@@ -20,18 +20,28 @@ namespace {
 using desktop::contrastRatio;
 using desktop::legibleContrast;
 
-// The frame of the box that has the focus, against the window and the box: 3:1 at least.
+// The frame of the box that has the focus, against the window and the box: 3:1 at least, and
+// focusFrameWidth wide at the screen's scale.
 int checkFocusFrame(const QImage& shown, const QWidget* window, const QWidget* box) {
     const pixels::FocusFrame frame = pixels::focusFrame(shown, window, box);
-    std::printf("focus frame of %s: %s, against the window %s %.2f:1, against the box %s %.2f:1\n",
-                qPrintable(box->objectName()), qPrintable(frame.frame.name()),
+    std::printf("focus frame of %s: %s, %d px, against the window %s %.2f:1, against the box %s "
+                "%.2f:1\n",
+                qPrintable(box->objectName()), qPrintable(frame.frame.name()), frame.width,
                 qPrintable(frame.window.name()), frame.againstWindow, qPrintable(frame.box.name()),
                 frame.againstBox);
-    if (std::min(frame.againstWindow, frame.againstBox) >= desktop::visibleContrast)
-        return 0;
-    std::printf("theme_test: the focus frame of %s stands out by less than %.0f:1\n",
-                qPrintable(box->objectName()), desktop::visibleContrast);
-    return 1;
+    int failures = 0;
+    if (std::min(frame.againstWindow, frame.againstBox) < desktop::visibleContrast) {
+        std::printf("theme_test: the focus frame of %s stands out by less than %.0f:1\n",
+                    qPrintable(box->objectName()), desktop::visibleContrast);
+        ++failures;
+    }
+    const int wanted = desktop::focusFrameWidth * qRound(shown.devicePixelRatio());
+    if (frame.width < wanted) {
+        std::printf("theme_test: the focus frame of %s is %d px wide, not %d\n",
+                    qPrintable(box->objectName()), frame.width, wanted);
+        ++failures;
+    }
+    return failures;
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #!/usr/bin/python3
-"""What the installer tells Windows about itself, read back from the file as Windows reads it,
-with wrestool: its manifest (resource type 24) asks for no administrator, as an installer for the
-current user must not (Windows' UAC would prompt for one on every install, and a user without one
-could not install at all); and its version information (type 16, the Details tab of the file's
-properties) is French and says what the program's does: company, product, version, copyright.
+"""What a program of facteurs tells Windows about itself, read back from the file as Windows
+reads it, with wrestool: its manifest (resource type 24) asks for no administrator, as an
+installer for the current user must not (Windows' UAC would prompt for one on every install, and
+a user without one could not install at all), nor its uninstaller or the program itself; and its
+version information (type 16, the Details tab of the file's properties) is French and says what
+the file is: its description and file name, the product, its version, the company and the
+copyright, which are the same for facteurs.exe, the installer and the uninstaller.
 
-usage: installer_properties_test.py INSTALLER VERSION
+usage: properties_test.py FILE DESCRIPTION VERSION VENDOR
 """
+import os
 import struct
 import subprocess
 import sys
@@ -50,27 +53,27 @@ def version_strings(data):
 
 
 def main():
-    installer, version = sys.argv[1:3]
+    path, description, version, vendor = sys.argv[1:5]
     failures = []
-    manifest = ElementTree.fromstring(resource(installer, 24))
+    manifest = ElementTree.fromstring(resource(path, 24))
     levels = [element.get("level") for element in manifest.iter(f"{V3}requestedExecutionLevel")]
     print(f"requestedExecutionLevel: {levels}")
     if levels != ["asInvoker"]:
         failures.append(f"the manifest asks for {levels}, not asInvoker alone")
 
-    tables = version_strings(resource(installer, 16))
+    tables = version_strings(resource(path, 16))
     strings = tables.get(FRENCH_UNICODE, {})
     print(f"version information {list(tables)}: {strings}")
-    wanted = {"CompanyName": "The facteurs developers", "ProductName": "Facteurs",
-              "ProductVersion": version, "FileVersion": version,
-              "FileDescription": "Installation de Facteurs"}
+    wanted = {"CompanyName": vendor, "ProductName": "Facteurs", "ProductVersion": version,
+              "FileVersion": version, "FileDescription": description,
+              "OriginalFilename": os.path.basename(path)}
     for name, value in wanted.items():
         if strings.get(name) != value:
             failures.append(f"{name} is {strings.get(name)!r}, not {value!r}")
-    if "The facteurs developers" not in strings.get("LegalCopyright", ""):
+    if vendor not in strings.get("LegalCopyright", ""):
         failures.append(f"LegalCopyright is {strings.get('LegalCopyright')!r}")
     for failure in failures:
-        print(f"installer_properties_test: {failure}", file=sys.stderr)
+        print(f"properties_test: {os.path.basename(path)}: {failure}", file=sys.stderr)
     return 1 if failures else 0
 
 
