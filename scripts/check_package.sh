@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
 # Usage: scripts/check_package.sh [PACKAGE]
-# Checks the Debian package: the files a desktop needs, a program built for the package's
-# architecture that looks for its libraries nowhere but where the system keeps them, the
-# dependencies that the linker cannot see, lintian --pedantic on the .changes beside it (source
-# and binary), which must find no error, warning or pedantic tag, and blhc on the build's log
-# beside it, no missing hardening flag. PACKAGE is a .deb, such as the arm64 one of
-# scripts/pristine_build.sh --arch arm64 bookworm; without it, this machine's, which
+# Checks in the Debian package what Debian's own tools do not: the files a desktop needs, the
+# manual pages in English and in French where man looks for each, a program built for the
+# package's architecture that looks for its libraries nowhere but where the system keeps them,
+# and the dependencies that the linker cannot see. PACKAGE is a .deb, such as one that
+# scripts/buildd.sh built, which runs lintian and blhc too; without it, this machine's, which
 # scripts/package.sh builds first.
 . "$(dirname "$0")/libscript.sh"
 cd "$checkout"
 takes 0 1 "$@"
-set_up build package package-check
 package=${1:-$(scripts/package.sh)}
 [[ -f $package ]] || refuse "no package $package"
 
@@ -23,12 +21,19 @@ for file in usr/bin/facteurs \
     usr/share/metainfo/$id.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/$id.svg \
     usr/share/man/man1/facteurs.1.gz \
+    usr/share/man/fr/man1/facteurs.1.gz \
     usr/share/doc/facteurs/copyright \
     usr/share/doc/facteurs/changelog.Debian.gz; do
     grep -qx "\./$file" <<<"$contents" || fault "$package holds no $file"
 done
 
 make_scratch
+# Each page in its language: its sections' headings say which.
+for page in man1:NAME fr/man1:NOM; do
+    dpkg-deb --fsys-tarfile "$package" | tar -xO "./usr/share/man/${page%:*}/facteurs.1.gz" 2>/dev/null |
+        gzip -dc | grep -x "\.SH ${page#*:}" >/dev/null ||
+        fault "$package: usr/share/man/${page%:*}/facteurs.1.gz has no section ${page#*:}"
+done
 program=$scratch/facteurs
 dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/bin/facteurs >"$program"
 if readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)'; then
@@ -36,7 +41,8 @@ if readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)'; then
 fi
 # The machine that readelf names for each Debian architecture that the package is built for.
 arch=$(dpkg-deb --field "$package" Architecture)
-declare -A machine=([amd64]="Advanced Micro Devices X86-64" [arm64]="AArch64")
+declare -A machine=([amd64]="Advanced Micro Devices X86-64" [arm64]="AArch64" [armhf]="ARM"
+    [i386]="Intel 80386" [ppc64el]="PowerPC64" [riscv64]="RISC-V" [s390x]="IBM S/390")
 found=$(readelf -h "$program" | sed -n 's/^ *Machine: *//p')
 [[ $found == "${machine[$arch]:-?}" ]] ||
     fault "$package: usr/bin/facteurs is built for $found, not $arch"
@@ -56,19 +62,6 @@ done
 # Native on a Wayland session, rather than through XWayland.
 check_equal "$package's Recommends" "$(dpkg-deb --field "$package" Recommends)" qt6-wayland
 
-changes=${package%.deb}.changes
-build_log=${package%.deb}.build
-if [[ -f $changes ]]; then
-    scripts/lintian.sh "$changes" || fault "lintian found errors, warnings or pedantic tags"
-else
-    fault "$package has no $changes beside it, for lintian"
-fi
-if [[ -f $build_log ]]; then
-    # --bindnow as hardening=+all asks; PIE is the compiler's default here, on the command line
-    # or not (blhc's --all would insist on -fPIE there).
-    blhc --bindnow "$build_log" || fault "blhc found hardening flags missing from $build_log"
-fi
-
 ((faults > 0)) ||
-    echo "$package: the files, the program, the dependencies, lintian and blhc are as they should be"
+    echo "$package: the files, the manual pages, the program and the dependencies are as they should be"
 conclude

@@ -146,10 +146,22 @@ first_two_processors() {
     echo "${processors[0]},${processors[1]:-${processors[0]}}"
 }
 
-# The folder name of a pristine Debian of SUITE for ARCH (scripts/on_pristine_debian.sh): the
-# suite's name, with the architecture's after it where it is not this machine's.
-pristine_tree() {
-    if [[ $2 == "$(dpkg --print-architecture)" ]]; then echo "$1"; else echo "$1-$2"; fi
+# mmdebstrap's options for a pristine Debian of SUITE, one a line. A mirror that no longer follows
+# the archive serves a suite's Release past its Valid-Until, which apt refuses: apt is then told
+# not to check it, for that system alone, and the script says so.
+mmdebstrap_options() {
+    local release until
+    release=$(mktemp)
+    if /usr/lib/apt/apt-helper download-file "http://deb.debian.org/debian/dists/$1/InRelease" \
+        "$release" >/dev/null 2>&1; then
+        until=$(sed -n 's/^Valid-Until: //p' "$release")
+        if [[ -n $until ]] && (($(date -d "$until" +%s) < $(date +%s))); then
+            echo "$script_name: Debian $1's Release at this mirror expired on $until: apt checks" \
+                "no expiry for it in the system made here" >&2
+            echo '--aptopt=Acquire::Check-Valid-Until "false"'
+        fi
+    fi
+    rm -f "$release"
 }
 
 faults=0

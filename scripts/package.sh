@@ -6,12 +6,12 @@
 # first what that build needs, and dpkg-buildpackage stops at once, with dpkg's list, on a
 # build dependency still missing. Writes build-package/facteurs_VERSION_ARCH.deb beside the
 # source package, the .changes and the build's log (.build), and prints the .deb's path; the
-# log is shown only if the build fails. Its tests and checks: scripts/check_package.sh, and
-# in a pristine Debian, scripts/pristine_build.sh.
+# log is shown only if the build fails. Its check: scripts/check_package.sh; built as Debian
+# builds it, with its tests, lintian and autopkgtest: scripts/buildd.sh.
 . "$(dirname "$0")/libscript.sh"
 cd "$checkout"
 takes 0 0 "$@"
-set_up build package >&2
+set_up build source >&2
 out=build-package
 dsc=$(scripts/source_package.sh "$out") # which empties the folder first
 name=$(basename "$dsc" .dsc)

@@ -1,35 +1,31 @@
 #!/usr/bin/env bash
-# Usage: scripts/reproducible_check.sh [--arch ARCH] [--nocheck] SUITE
-# Builds the Debian package twice from the same source, one build after the other, each as
-# scripts/pristine_build.sh does (the options are its own): in a pristine Debian of SUITE made
-# afresh, in a build folder of another name. Then compares the packages byte for byte: every
-# .deb of the first build must have the same SHA-256 as the second's. Where one differs,
-# diffoscope says how, in build-debian/reproducible-SUITE[-ARCH]/diffoscope-PACKAGE.txt.
-# Needs root.
+# Usage: scripts/reproducible_check.sh SUITE
+# Checks that the Debian package is reproducible, with Debian's own tool: reprotest builds the
+# source package of this checkout's tree twice, the second time with its variations (build path,
+# time, time zone, locale, umask, HOME, the environment, the kernel's name, ASLR, the number of
+# processors and, where FUSE can be had, the order of directories), and compares the
+# .deb files; where they differ, diffoscope says how. The build as an ordinary user is
+# scripts/buildd.sh's. It runs in a pristine Debian of SUITE
+# (scripts/on_pristine_debian.sh), which holds the build dependencies and reprotest alone, and
+# writes reprotest's output to build-debian/reproducible-SUITE.log. Needs root.
 . "$(dirname "$0")/libscript.sh"
 cd "$checkout"
-(($# > 0)) || refuse "a suite is needed"
-suite=${*: -1}
-[[ $suite != -* ]] || refuse "the suite comes last, after the options"
-arch=$(dpkg --print-architecture)
-options=("$@")
-for i in "${!options[@]}"; do
-    [[ ${options[i]} != --arch ]] || arch=${options[i + 1]:-}
-done
-out=build-debian/reproducible-$(pristine_tree "$suite" "$arch")
-rm -rf "$out"
-for build in first second; do
-    echo "== the $build build"
-    scripts/pristine_build.sh --out "$out/$build" "$@"
-done
-scripts/setup.sh reproducible
-for package in "$out"/first/*.deb; do
-    name=$(basename "$package")
-    if cmp -s "$package" "$out/second/$name"; then
-        echo "the same: $(sha256sum "$package" | cut -c1-64)  $name"
-    else
-        fault "$name differs; diffoscope says how in $out/diffoscope-$name.txt"
-        diffoscope --text "$out/diffoscope-$name.txt" "$package" "$out/second/$name" || true
-    fi
-done
-conclude
+if [[ ${1:-} == --in-pristine ]]; then
+    scripts/setup.sh source reproducible
+    make_scratch
+    dsc=$(scripts/source_package.sh "$scratch")
+    # As root in a chroot: no other user to build as (user_group wants one, through sudo), and
+    # no namespace of its own for another host name (domain_host).
+    variations=("--vary=-user_group,-domain_host")
+    [[ -e /dev/fuse ]] || variations+=(--vary=-fileordering)
+    exec reprotest --min-cpus "$(nproc)" "${variations[@]}" "$dsc" -- null
+fi
+takes 1 1 "$@"
+suite=$1
+[[ $(id -u) -eq 0 ]] || fail "needs root, for a pristine Debian"
+log=build-debian/reproducible-$suite.log
+mkdir -p build-debian
+status=0
+scripts/on_pristine_debian.sh "$suite" "$script_name" --in-pristine 2>&1 | tee "$log" || status=$?
+grep -E '^(Reproduction successful|Reproduction failed|=======)' "$log" || true
+exit "$status"

@@ -2,104 +2,85 @@
 # Usage: scripts/setup.sh GROUP...
 #        scripts/setup.sh --undo
 # Installs, on Debian, the packages that the named groups need and that are not there yet; when
-# everything is there it does nothing and says nothing. The one list of the packages the
-# project uses, in groups, each for the commands that use it:
-#   build          building the program alone               scripts/package.sh
-#   run            building and opening the window          ./run.sh, scripts/install_user.sh
-#   test           every test: headless, on an X server     ./test.sh
-#                  and on a Wayland compositor
-#   fuzz           libFuzzer and the sanitizers' run-time   tests/fuzz/run.sh
-#   package        the Debian package, and its source       scripts/package.sh,
-#                                                           scripts/source_package.sh
-#   package-check  its check: lintian, blhc, autopkgtest    scripts/check_package.sh,
-#                                                           scripts/pristine_build.sh
-#   reproducible   two builds of it compared                scripts/reproducible_check.sh
-#   foreign        another architecture's Debian, under     scripts/on_pristine_debian.sh --arch
-#                  qemu
+# everything is there it does nothing and says nothing. What building and testing need is the
+# source package's own list, which Debian's tools read: debian/control's Build-Depends, with
+# build-essential as Debian means it (apt-get build-dep), and what the tests on a desktop need,
+# in debian/tests/control. The other groups, for the commands around them, are short lists here:
+#   build          the Debian package, without its tests        scripts/package.sh
+#   run            building and opening the window              ./run.sh,
+#                  (the build, and what the package depends on) scripts/install_user.sh
+#   test           every test: headless, on an X server and on  ./test.sh
+#                  a Wayland compositor, the code's style
+#   source         the source package, out of git's tree        scripts/source_package.sh
+#   fuzz           libFuzzer and the sanitizers' run-time       tests/fuzz/run.sh
 #   bench          the comparisons of bench/run.sh
-#   screen-reader  Orca and a speech server                 scripts/screen_reader.sh
-#   pristine       a Debian made with debootstrap           scripts/pristine_install.sh,
-#                                                           scripts/on_pristine_debian.sh
-#   wayland-look   a compositor that leaves the title bar   scripts/type_on_wayland.sh
-#                  to Qt
-#   screenshot     the README's screenshot                  scripts/screenshot.sh
-#   windows        Qt and the program built for Windows     scripts/windows.sh
+#   buildd         the package built as Debian's build daemons  scripts/buildd.sh
+#                  build it, and checked
+#   reproducible   two builds of it, compared                   scripts/reproducible_check.sh
+#   architectures  the other architectures, under qemu          scripts/release_architectures.sh
+#   pristine       a pristine Debian, made by mmdebstrap        scripts/on_pristine_debian.sh
+#   screen-reader  Orca and a speech server                     scripts/screen_reader.sh
+#   wayland-look   a compositor that leaves the title bar to    scripts/type_on_wayland.sh
+#                  Qt, the clipboard and screenshots there
+#   screenshot     the README's screenshot                      scripts/screenshot.sh
+#   windows        Qt and the program built for Windows         scripts/windows.sh
 # An entry "a|b" stands for the first of its packages that is installed or that the archive
 # offers, so that one list serves releases whose package names differ; an entry "a|" is a
 # package that set-up goes without where the archive has none.
 # apt's own output goes to a log, shown only if apt fails. Without root, apt runs through sudo;
-# where sudo cannot be had, set-up prints what root may run instead, set-up itself or apt-get,
-# and exits with status 1. Interrupted, it stops apt at once, and dpkg as soon as dpkg can
-# stop, and says what to do next. It records the packages it asked for in
-# /var/lib/facteurs/installed-by-setup:
-#   --undo  removes those, and what apt brought with them, but for what another installed
-#           package still needs, recommends or suggests, which apt keeps; any other package
-#           that apt could remove stays
+# where sudo cannot be had, set-up prints the command for root to run, and exits with status 1.
+# Interrupted while dpkg is at work, it says how to finish what dpkg started.
+# The first time it installs anything, set-up records the packages the system holds; each time,
+# the packages it installed, in /var/lib/facteurs/:
+#   --undo  purges the packages that set-up installed, and only those, but for any that a package
+#           installed since by someone else needs, which it names; then says whether the system
+#           holds the packages it held before set-up
 . "$(dirname "$0")/libscript.sh"
 
+# Entries that stand for the source package's lists: "@build-dep[:PROFILES]", what apt-get
+# build-dep installs for debian/control, with those build profiles; "@depends", what the binary
+# package depends on; "@autopkgtest", what debian/tests/control's tests need beyond those.
 # shellcheck disable=SC2034 # each group is read by its name, below
 {
-build=(
-    cmake ninja-build g++                 # the build
-    make                                  #   and GCC's link-time optimisation in parallel
-    qt6-base-dev                          # Qt Widgets and QtTest, with their platform plugins
-)
-run=(
-    "${build[@]}"
-    fonts-dejavu-core fonts-dejavu-extra  # DejaVu Sans Condensed, the window's font
-    qt6-translations-l10n                 # the toolkit's own texts in French
-    "qt6-svg-plugins|libqt6svg6"          # the window's icon, an SVG: its own package from Qt 6.7
-)
-test=(
-    libgtest-dev libbenchmark-dev         # the logic tests, and the benchmarks built beside them
-    x11-apps                              #   and run briefly, those on an X server beside xcalc
-    desktop-file-utils appstream          # validators of the desktop entry and the metainfo
-    python3-gi                            #   and the entry loaded as GLib's desktops load it
-    xvfb xauth openbox x11-utils          # window tests on an X server, with a window manager
-    wmctrl                                #   that closes windows as asked
-    dbus-daemon at-spi2-core              #   and the accessibility bus beside it
-    dbus-x11                              #   and dbus-launch, to show that no bus is launched
-    python3-pyatspi xdotool               # the program over AT-SPI, keys typed into it
-    sway qt6-wayland                      # the same on a Wayland compositor, Qt's plugin for it
-    wtype wl-clipboard grim               #   a typist, the clipboard and screenshots there
-    adwaita-qt6                           # GNOME's Adwaita styles, whose focus frame is tested
-    clang-format shellcheck               # the code's style
-)
+build=("@build-dep:nocheck")
+run=("@build-dep:nocheck" "@depends")
+test=("@build-dep:pkg.facteurs.checkout" "@autopkgtest")
+source=(git dpkg-dev)
 fuzz=(
     clang libclang-rt-dev                 # libFuzzer and the sanitizers' run-time
     llvm                                  #   and llvm-symbolizer, for their stack traces
 )
-package=(
-    dpkg-dev debhelper                    # the source package, and the package built from it
-    git                                   #   out of the tree that git tracks
+bench=(
+    "@build-dep:pkg.facteurs.checkout" "@autopkgtest" # the benchmarks' build and desktops
+    qt6-gtk-platformtheme                 # Qt's GTK3 theme, which GNOME's session loads
 )
-package_check=(
-    lintian                               # Debian's own check of a package
-    blhc                                  #   and of the hardening flags in its build's log
-    autopkgtest                           # the tests of the installed package
+buildd=(
+    git dpkg-dev                          # the source package
+    sbuild mmdebstrap uidmap              # the build in a pristine Debian, as an ordinary user
+    autopkgtest                           #   then the installed package's tests
+    blhc                                  #   and the hardening flags in its log
+    binutils                              #   and its program read back
 )
 reproducible=(
-    diffoscope-minimal                    # how two builds of the package differ, if they do
+    "@build-dep"                          # the build, with its tests
+    reprotest faketime locales-all        # two builds under varied conditions, compared
+    diffoscope-minimal                    #   and how they differ, if they do
 )
-foreign=(
+architectures=(
     qemu-user-static binfmt-support       # another architecture's programs, run under qemu
+    arch-test                             #   which mmdebstrap checks first
 )
-bench=(
-    "hyperfine|"                          # timing against other factoring tools
-    x11-apps                              # xcalc, the peer of the window's start-up
-    qt6-gtk-platformtheme                 #   and Qt's GTK3 theme, which GNOME's session loads
-    xclip                                 # a giant paste on an X server
+pristine=(
+    mmdebstrap git                        # a minimal Debian, a clone in it
 )
 screen_reader=(
     orca speech-dispatcher xdotool xclip  # a screen reader, its speech server, a typist, the clipboard
     speech-dispatcher-espeak-ng           #   and a voice
     locales                               # Orca in French
 )
-pristine=(
-    debootstrap git xdotool xclip         # a minimal Debian, a clone in it, a typist, the clipboard
-)
 wayland_look=(
     weston                                # draws no title bars: Qt draws its own
+    wl-clipboard grim                     # the clipboard and screenshots on Wayland
 )
 screenshot=(
     imagemagick                           # import, which grabs a window
@@ -123,10 +104,12 @@ windows=(
     nsis zip unzip                        # the installer and the portable zip, checked
 )
 }
-groups="build run test fuzz package package-check reproducible foreign bench screen-reader"
-groups+=" pristine wayland-look screenshot windows"
+groups="build run test source fuzz bench buildd reproducible architectures pristine screen-reader"
+groups+=" wayland-look screenshot windows"
 
-record=/var/lib/facteurs/installed-by-setup
+state=/var/lib/facteurs
+before_setup=$state/packages-before-setup
+record=$state/installed-by-setup
 undo=false
 [[ $# != 1 || $1 != --undo ]] || { undo=true && shift; }
 $undo || (($# > 0)) || refuse "takes the groups to install; they are: $groups"
@@ -146,38 +129,112 @@ offered() {
     apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: //p' | grep -qv '(none)'
 }
 
-# The first alternative that is installed or offered, in the order given: a newer name that
-# the archive offers wins over an older one that is installed but no longer does the job.
-# Returns 1 when apt knows none of them.
-choose() {
-    for package in "$@"; do
-        installed "$package" && choice= && return
-        offered "$package" && choice=$package && return
-    done
-    return 1
+# The packages the system holds, one a line, sorted: every one that is there in any state
+# (present), with its configuration alone left (configured_only), or installed (installed_list).
+# A name as apt writes it: with its architecture where it is not this machine's, nor "all".
+packages_in() {
+    dpkg-query -W -f='${Package} ${Architecture} ${db:Status-Status}\n' |
+        awk -v states="$1" -v native="$(dpkg --print-architecture)" '
+            index(" " states " ", " " $3 " ") { print $1 ($2 == native || $2 == "all" ? "" : ":" $2) }' |
+        sort
+}
+present() { packages_in "installed config-files half-installed unpacked half-configured triggers-awaited triggers-pending"; }
+configured_only() { packages_in config-files; }
+installed_list() { packages_in installed; }
+
+# A dependency field of the paragraphs of a deb822 file whose first field matches FIRST (a
+# regular expression), their lines joined, the paragraphs' fields separated by commas.
+field() {
+    awk -v first="$2" -v name="$3" 'BEGIN { start = 1 }
+        /^#/ { next }
+        /^[[:space:]]*$/ { start = 1; in_field = 0; next }
+        start { wanted = ($0 ~ first); start = 0 }
+        /^[^ \t]/ { in_field = wanted && index($0, name ":") == 1
+                    if (in_field) { sub(/^[^:]*:/, ""); printf "%s,", $0 }
+                    next }
+        in_field { printf "%s", $0 }' "$1"
 }
 
-# The packages wanted and not installed, in "missing"; "stale" when apt knew an entry under none
-# of its names, its lists being missing or old: the entry's first name stands for it meanwhile.
+# The relations of a field, as apt-get satisfy takes them, without those that stand for the
+# source (@builddeps@, @, the package itself) or that dpkg fills in (${...}).
+relations() {
+    tr ',' '\n' | sed 's/^[[:space:]]*//; s/[[:space:]]*$//' |
+        grep -v -e '^$' -e '^@' -e '^\$' -e '^facteurs$' | sort -u | paste -sd, | sed 's/,/, /g'
+}
+
+# For an entry, in "command", what apt-get is asked to install it: "install NAME", "build-dep
+# [PROFILES]" (on the checkout), "satisfy RELATIONS"; nothing where it is installed. "stale" when
+# apt knew a named entry under none of its names, its lists being missing or old.
+command_for() {
+    local choices package
+    command=
+    case $1 in
+    @build-dep) command="build-dep" ;;
+    @build-dep:*) command="build-dep ${1#*:}" ;;
+    @depends) command="satisfy $(field "$checkout/debian/control" '^Package:' Depends | relations)" ;;
+    @autopkgtest)
+        command="satisfy $(field "$checkout/debian/tests/control" '^(Tests|Test-Command):' Depends |
+            relations)"
+        ;;
+    *)
+        IFS='|' read -ra choices <<<"$1"
+        for package in "${choices[@]}"; do
+            installed "$package" && return
+            offered "$package" && command="install $package" && return
+        done
+        stale=true
+        [[ $1 == *'|' ]] || command="install ${choices[0]}" # apt then says that it has none
+        ;;
+    esac
+}
+
+# apt-get's arguments for such a command, in "words".
+words_for() {
+    case $1 in
+    satisfy*) words=(satisfy "${1#satisfy }") ;;
+    build-dep) words=(build-dep "$checkout") ;;
+    build-dep*) words=(build-dep -P "${1#build-dep }" "$checkout") ;;
+    *) read -ra words <<<"$1" ;;
+    esac
+}
+
+# Whether what a build-dep or satisfy command asks for is installed, as dpkg-checkbuilddeps tells
+# at once where dpkg-dev is there: build-essential comes with a build-dep.
+satisfied() {
+    command -v dpkg-checkbuilddeps >/dev/null || return 1
+    case $1 in
+    build-dep) dpkg-checkbuilddeps "$checkout/debian/control" ;;
+    build-dep*) dpkg-checkbuilddeps -P "${1#build-dep }" "$checkout/debian/control" ;;
+    satisfy*) dpkg-checkbuilddeps -d "${1#satisfy }" /dev/null ;;
+    *) false ;;
+    esac >/dev/null 2>&1
+}
+
+# The commands with something to install, in "missing", as dpkg or apt tells without root.
 find_missing() {
     missing=() stale=false
-    local entry choices
+    local entry command words simulated
     for entry in "${wanted[@]}"; do
-        IFS='|' read -ra choices <<<"$entry"
-        if ! choose "${choices[@]}"; then
+        command_for "$entry"
+        [[ -n $command && " ${missing[*]} " != *" $command "* ]] || continue
+        satisfied "$command" && continue
+        words_for "$command"
+        if [[ $command == install* ]]; then
+            missing+=("$command")
+        elif ! simulated=$(apt-get -s --no-install-recommends "${words[@]}" 2>&1); then
+            # apt cannot tell, its lists being missing or old: they are read afresh first.
             stale=true
-            [[ $entry == *'|' ]] && continue
-            choice=${choices[0]} # apt then says that it has none
+            missing+=("$command")
+        elif grep -q '^Inst ' <<<"$simulated"; then
+            missing+=("$command")
         fi
-        [[ -z $choice || " ${missing[*]} " == *" $choice "* ]] || missing+=("$choice")
     done
 }
 
 make_scratch
 log=$scratch/apt.log
 
-# Root, through sudo when set-up is not root already; else what to hand to root: set-up itself,
-# which installs the packages and builds nothing, or, to install them, apt-get alone.
+# Root, through sudo when set-up is not root already; else the command to hand to root.
 as_root=()
 become_root() {
     [[ $(id -u) -eq 0 ]] && return
@@ -192,48 +249,24 @@ become_root() {
     fi
     echo "setup.sh: this takes root, and $why. Have root run set-up alone, which builds nothing:" >&2
     echo "    $script_path ${script_arguments[*]}" >&2
-    if ! $undo; then
-        echo "or apt alone, which leaves set-up no record of what it installed for --undo:" >&2
-        echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
-        echo "then run your command again, as yourself." >&2
-    fi
+    echo "then run your command again, as yourself." >&2
     exit 1
 }
 
-# apt runs in the background, so that set-up acts on an interruption at once rather than once
-# apt has ended; its signals as a command in the foreground has them.
-apt_process=
 apt() {
-    "${as_root[@]}" env --default-signal=INT,QUIT DEBIAN_FRONTEND=noninteractive "$1" \
-        -o DPkg::Lock::Timeout=600 "${@:2}" >>"$log" 2>&1 &
-    apt_process=$!
-    local status=0
-    wait "$apt_process" || status=$?
-    apt_process=
-    if ((status != 0)); then
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "$1" -o DPkg::Lock::Timeout=600 \
+        "${@:2}" >>"$log" 2>&1 || {
         cat "$log" >&2
         echo "setup.sh: '$*' failed; its output is above" >&2
         exit 1
-    fi
+    }
 }
 
-# A Ctrl-C reaches apt at once, directly or through sudo; this passes on any other signal too,
-# and to dpkg, until it stops: it does as soon as a maintainer script it runs has ended, as for
-# a Ctrl-C typed at dpkg itself. What it left half done, its database then says: a package in a
-# state other than installed or removed.
+# Interrupted, apt and dpkg, in the same process group, are interrupted too; dpkg stops once the
+# maintainer script it runs has ended. What it left half done, its database then says.
 interrupted() {
     trap '' INT TERM HUP
     echo >&2
-    if [[ -n $apt_process ]]; then
-        kill -INT "$apt_process" 2>/dev/null || true # sudo passes it on to apt
-        while kill -0 "$apt_process" 2>/dev/null; do
-            for process in $(dpkg_processes); do
-                if ((${#as_root[@]})); then sudo -n kill -INT "$process"; else kill -INT "$process"; fi
-            done 2>/dev/null || true
-            sleep 0.5
-        done
-        wait "$apt_process" || true
-    fi
     if dpkg-query -W -f='${db:Status-Abbrev}\n' | awk '!/^.[inc] $/ { f = 1 } END { exit !f }'; then
         echo "setup.sh: interrupted while dpkg was at work. Run" \
             "'${as_root:+sudo }dpkg --configure -a' to finish what it had started, then this" \
@@ -246,54 +279,86 @@ interrupted() {
 }
 trap interrupted INT TERM HUP
 
-# The dpkg processes under set-up's apt, by the parents that /proc gives.
-dpkg_processes() {
-    local stat line process parent
-    for stat in /proc/[0-9]*/stat; do
-        line=$(cat "$stat" 2>/dev/null) || continue
-        [[ $line == *' (dpkg) '* ]] || continue
-        process=${line%% *}
-        parent=$process
-        while ((parent > 1)); do
-            line=$(cat "/proc/$parent/stat" 2>/dev/null) || break
-            line=${line##*) }       # the state, then the parent's id
-            parent=${line#* }
-            parent=${parent%% *}
-            ((parent == apt_process)) && echo "$process" && break
-        done
-    done
+# A few names, and how many more: a summary for a person, not a list.
+some() {
+    local count=$# shown=("${@:1:6}")
+    printf '%s' "${shown[*]}"
+    ((count <= 6)) || printf ' and %d more' $((count - 6))
 }
 
-count_installed() { dpkg-query -W -f='${db:Status-Status}\n' | grep -c '^installed$'; }
-# The packages that apt's autoremove would remove, with apt's options given.
-removable() { apt-get -s "$@" autoremove | awk '$1 == "Remv" { print $2 }' | sort; }
-
-# What --undo removes: the packages recorded that are still there, once marked as installed
-# automatically, and what they alone kept, as apt reckons it on a copy of its marks beforehand:
-# only those, not whatever else apt could remove.
+# What --undo purges: the packages that set-up installed and that the system still holds, but
+# for those that a package that someone else installed since needs. apt reckons which on a copy
+# of its marks, in which set-up's packages are marked as installed automatically and every other
+# one as asked for, and in which nothing counts that is only recommended or suggested: apt itself
+# suggests dpkg-dev, which would keep the compiler.
 undo() {
-    local recorded=() named=() removing=() package
-    [[ ! -f $record ]] || mapfile -t recorded <"$record"
-    for package in "${recorded[@]}"; do
-        if installed "$package"; then named+=("$package"); fi
-    done
-    if ((${#named[@]} == 0)); then
-        echo "setup.sh: no package that set-up installed is installed (its record: $record)"
+    local ours=() others=() purging=() kept=()
+    mapfile -t ours < <(comm -12 <(sort -u "$record" 2>/dev/null) <(present))
+    if ((${#ours[@]} == 0)); then
+        echo "setup.sh: no package that set-up installed is here (its record: $record)"
         return
     fi
     cp /var/lib/apt/extended_states "$scratch/marks" 2>/dev/null || touch "$scratch/marks"
-    apt-mark -o Dir::State::extended_states="$scratch/marks" auto "${named[@]}" >/dev/null
-    mapfile -t removing < <(comm -13 <(removable) \
-        <(removable -o Dir::State::extended_states="$scratch/marks"))
-    echo "Removing the ${#removing[@]} packages that set-up installed and what came with them," \
-        "but for what other packages still need, recommend or suggest: ${removing[*]}"
+    local marks=(-o Dir::State::extended_states="$scratch/marks")
+    mapfile -t others < <(comm -23 <(installed_list) <(printf '%s\n' "${ours[@]}"))
+    apt-mark "${marks[@]}" manual "${others[@]}" >/dev/null
+    comm -12 <(installed_list) <(printf '%s\n' "${ours[@]}") |
+        xargs -r apt-mark "${marks[@]}" auto >/dev/null
+    mapfile -t purging < <({
+        apt-get -s "${marks[@]}" -o APT::AutoRemove::RecommendsImportant=false \
+            -o APT::AutoRemove::SuggestsImportant=false autoremove | awk '$1 == "Remv" { print $2 }'
+        comm -12 <(configured_only) <(printf '%s\n' "${ours[@]}") # removed, not purged
+    } | sort -u)
+    mapfile -t kept < <(comm -23 <(printf '%s\n' "${ours[@]}") <(printf '%s\n' "${purging[@]}"))
+    # apt never removes automatically what Debian protects (systemd, which sway brings, say): such
+    # a package goes too where nothing that stays needs it.
+    local package needed_by going=true
+    declare -A needs=()
+    while $going; do
+        going=false
+        for package in "${kept[@]}"; do
+            [[ " ${purging[*]} " != *" $package "* ]] || continue
+            needed_by=$(apt-cache rdepends --installed --no-recommends --no-suggests --no-conflicts \
+                --no-breaks --no-replaces --no-enhances "$package" |
+                awk 'NR > 2 { sub(/^ *\|?/, ""); print }' | sort -u |
+                comm -23 - <(printf '%s\n' "${purging[@]}") | paste -sd' ')
+            needs[$package]=$needed_by
+            if [[ -z $needed_by ]]; then
+                mapfile -t purging < <(printf '%s\n' "${purging[@]}" "$package" | sort)
+                going=true
+            fi
+        done
+    done
+    mapfile -t kept < <(comm -23 <(printf '%s\n' "${ours[@]}") <(printf '%s\n' "${purging[@]}"))
+    echo "Purging the ${#purging[@]} packages that set-up installed: $(some "${purging[@]}")"
     become_root
-    local before
-    before=$(count_installed)
-    apt apt-mark auto "${named[@]}"
-    ((${#removing[@]} == 0)) || apt apt-get remove -y "${removing[@]}"
-    "${as_root[@]}" rm -f "$record"
-    echo "Removed $((before - $(count_installed))) packages."
+    # --allow-remove-essential for the protected ones, which set-up installed all the same.
+    ((${#purging[@]} == 0)) || apt apt-get purge -y --allow-remove-essential "${purging[@]}"
+    if ((${#kept[@]} > 0)); then
+        # Named by the packages, installed since by someone else, that need them.
+        local needers=()
+        mapfile -t needers < <(for package in "${kept[@]}"; do tr ' ' '\n' <<<"${needs[$package]}"; done |
+            sort -u | comm -12 - <(printf '%s\n' "${others[@]}"))
+        echo "Kept ${#kept[@]} packages that set-up installed, which packages installed since need" \
+            "(${needers[*]:-other packages}): $(some "${kept[@]}")"
+    fi
+    if ((${#kept[@]} > 0)); then
+        printf '%s\n' "${kept[@]}" | "${as_root[@]}" tee "$record" >/dev/null
+    else
+        "${as_root[@]}" rm -f "$record"
+    fi
+    if [[ -f $before_setup ]]; then
+        local added=() gone=()
+        mapfile -t added < <(comm -13 "$before_setup" <(present))
+        mapfile -t gone < <(comm -23 "$before_setup" <(present))
+        if ((${#added[@]} + ${#gone[@]} == 0)); then
+            echo "The system holds the $(wc -l <"$before_setup") packages it held before set-up."
+        else
+            echo "Since set-up first ran, ${#added[@]} packages have come that it did not install" \
+                "or could not remove${added:+ ($(some "${added[@]}"))}, and ${#gone[@]} have" \
+                "gone${gone:+ ($(some "${gone[@]}"))}."
+        fi
+    fi
 }
 if $undo; then
     undo
@@ -302,7 +367,7 @@ fi
 
 find_missing
 ((${#missing[@]} == 0)) && exit 0
-echo "Installing the Debian packages that '${*}' needs: ${missing[*]}"
+echo "Installing the Debian packages that '$*' needs, with what they depend on"
 become_root
 updated=false
 if $stale; then
@@ -312,9 +377,17 @@ if $stale; then
     find_missing
     ((${#missing[@]} == 0)) && exit 0
 fi
-before=$(count_installed)
 $updated || apt apt-get update
-"${as_root[@]}" mkdir -p "${record%/*}"
-printf '%s\n' "${missing[@]}" | "${as_root[@]}" tee -a "$record" >/dev/null
-apt apt-get install -y --no-install-recommends "${missing[@]}"
-echo "Installed $(($(count_installed) - before)) packages, with what they depend on."
+"${as_root[@]}" mkdir -p "$state"
+[[ -f $before_setup ]] || present | "${as_root[@]}" tee "$before_setup" >/dev/null
+present >"$scratch/before"
+# Recorded however set-up ends, interrupted or not: what it installed is for --undo to purge.
+record_installed() {
+    comm -13 "$scratch/before" <(present) | "${as_root[@]}" tee -a "$record" >/dev/null
+}
+at_exit record_installed
+for command in "${missing[@]}"; do
+    words_for "$command"
+    apt apt-get -y --no-install-recommends "${words[@]}"
+done
+echo "Installed $(comm -13 "$scratch/before" <(present) | wc -l) packages."

@@ -10,8 +10,8 @@
 cd "$checkout"
 takes 0 1 "$@"
 out=${1:-build-package/source}
-# Set-up alone, not set_up: pristine_build.sh, as root, has it write where root writes.
-scripts/setup.sh package >&2
+# Set-up alone, not set_up: the source package is written where the caller writes.
+scripts/setup.sh source >&2
 tree=$(git stash create)
 tree=${tree:-HEAD}
 version=$(dpkg-parsechangelog -SVersion)

@@ -10,7 +10,10 @@
 #     the program's in French and the platforms there are, and status 1, not a core dump;
 #   - the session bus (DBUS_SESSION_BUS_ADDRESS unset, no bus in the run-time folder): the
 #     program opens its window and ends as ever, and leaves no bus behind, no dbus-launch or
-#     dbus-daemon, and nothing in a HOME of its own.
+#     dbus-daemon, and nothing in a HOME of its own but what was there before it started. Qt's
+#     fontconfig writes a cache of its own in HOME for the fonts that the system's cache does
+#     not cover yet (fonts installed after it was made): that cache is made before the program
+#     starts, by fontconfig's own fc-cache, so that it is not blamed on the program.
 . "$(dirname "$0")/../scripts/libscript.sh"
 takes 1 1 "$@"
 # shellcheck source=/dev/null # written by CMake from cmake/build_facts.sh.in
@@ -66,14 +69,18 @@ mark=FACTEURS_WITHOUT_A_BUS
 window() { wmctrl -lp | awk -v pid="$1" '$3 == pid { print $1 }'; }
 # shellcheck disable=SC2317,SC2329 # called through wait_for
 shown() { [[ -n $(window "$1") ]]; }
+HOME="$scratch/home" fc-cache
+home_before=$(find "$scratch/home" -printf '%p %s %T@\n' | sort)
 started=$(date +%s%N)
 env -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
     "$mark=1" QT_QPA_PLATFORM=xcb "$program" 2>"$scratch/err" &
 pid=$!
-wait_for 10 "without a session bus, the window did not show" shown "$pid" || exit 1
+# A bound for a slow machine, such as an architecture under emulation, not a time the window is
+# expected in.
+wait_for 90 "without a session bus, the window did not show" shown "$pid" || exit 1
 echo "without a session bus, the window showed after $((($(date +%s%N) - started) / 1000000)) ms"
 wmctrl -i -c "$(window "$pid")"
-wait_for 5 "without a session bus, the program went on after its window closed" ended "$pid" ||
+wait_for 30 "without a session bus, the program went on after its window closed" ended "$pid" ||
     { kill -KILL "$pid" && exit 1; }
 wait "$pid" || fault "without a session bus, the program ended with status $?"
 # What libdbus launches leaves the program's process tree, and keeps its environment.
@@ -82,8 +89,10 @@ while read -r environment; do
     fault "without a session bus, left running: $(cat "/proc/$process/comm" 2>/dev/null)"
     kill "$process" 2>/dev/null || true
 done < <(grep -lsz "^$mark=" /proc/[0-9]*/environ)
-if [[ -n $(ls -A "$scratch/home") ]]; then
-    fault "without a session bus, the program wrote in HOME:" && find "$scratch/home" >&2
+home_after=$(find "$scratch/home" -printf '%p %s %T@\n' | sort)
+if [[ $home_after != "$home_before" ]]; then
+    fault "without a session bus, the program wrote in HOME:"
+    diff <(echo "$home_before") <(echo "$home_after") >&2
 fi
 if [[ -s $scratch/err ]]; then
     fault "without a session bus, on the standard error:" && cat "$scratch/err" >&2

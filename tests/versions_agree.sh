@@ -2,8 +2,8 @@
 # Usage: tests/versions_agree.sh ROOT VERSION
 # The version is CMake's project version, VERSION; every other place that writes it must say
 # the same: the top entry of debian/changelog (its upstream part), the newest release of the
-# AppStream metainfo, the manual page's header, and the version information of facteurs.exe
-# and of its manifest, as CMake fills them in.
+# AppStream metainfo, the headers of the manual pages, English and French, and the version
+# information of facteurs.exe and of its manifest, as CMake fills them in.
 . "$(dirname "$0")/../scripts/libscript.sh"
 takes 2 2 "$@"
 cd "$1"
@@ -25,7 +25,9 @@ agrees "the metainfo's newest release" "$(grep -o -m 1 '<release version="[^"]*"
     data/io.github.facteurs.Facteurs.metainfo.xml.in | cut -d'"' -f2)"
 
 # .TH FACTEURS 1 DATE "facteurs VERSION" SECTION
-agrees "the manual page" "$(sed -n 's/^\.TH [^"]*"facteurs \([^"]*\)".*/\1/p' data/facteurs.1)"
+for page in data/facteurs.1 data/facteurs.fr.1; do
+    agrees "$page" "$(sed -n 's/^\.TH [^"]*"facteurs \([^"]*\)".*/\1/p' "$page")"
+done
 
 # Windows writes a version as four numbers; CMake's, as up to four, the missing ones 0.
 IFS=. read -r major minor patch tweak <<<"$version"
