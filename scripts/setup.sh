@@ -341,8 +341,6 @@ undo() {
             sort -u | comm -12 - <(printf '%s\n' "${others[@]}"))
         echo "Kept ${#kept[@]} packages that set-up installed, which packages installed since need" \
             "(${needers[*]:-other packages}): $(some "${kept[@]}")"
-    fi
-    if ((${#kept[@]} > 0)); then
         printf '%s\n' "${kept[@]}" | "${as_root[@]}" tee "$record" >/dev/null
     else
         "${as_root[@]}" rm -f "$record"

@@ -71,10 +71,16 @@ template <typename Check> bool eachItem(std::string_view list, char separator, C
     }
 }
 
-// Platforms to try one after the other, each perhaps with its options after ':'.
+// The names of the platforms asked for, to try one after the other, each perhaps with its
+// options after ':'.
+template <typename Check> bool eachPlatformName(std::string_view asked, Check check) {
+    return eachItem(asked, ';', [&check](std::string_view platform) {
+        return check(platform.substr(0, platform.find(':')));
+    });
+}
+
 bool madeFor(std::string_view asked) {
-    return eachItem(asked, ';', [](std::string_view platform) {
-        const std::string_view name = platform.substr(0, platform.find(':'));
+    return eachPlatformName(asked, [](std::string_view name) {
         return name.empty() || std::ranges::find(platforms, name) != std::end(platforms);
     });
 }
@@ -109,35 +115,34 @@ std::string written(double bound) { // as Qt reads it, with a point
     return {text.data(), std::to_chars(text.data(), text.data() + text.size(), bound).ptr};
 }
 
+// A variable of the environment is its own: no option to look up in the help.
+CommandLineAnswer refusalOfAVariable(const std::string& what) {
+    return {2, "", "facteurs : " + what + "\n"};
+}
+
 std::optional<CommandLineAnswer> refusalOfTheEnvironment(const Environment& environment) {
     const std::string range =
         "de " + written(smallestScaleFactor) + " à " + written(largestScaleFactor);
     if (!madeFor(environment.platform))
-        return CommandLineAnswer{2, "",
-                                 "facteurs : QT_QPA_PLATFORM demande " +
-                                     refusedPlatform(environment.platform) + ".\n"};
+        return refusalOfAVariable("QT_QPA_PLATFORM demande " +
+                                  refusedPlatform(environment.platform) + ".");
     if (!environment.scaleFactor.empty() && !usableScaleFactor(environment.scaleFactor))
-        return CommandLineAnswer{2, "",
-                                 "facteurs : QT_SCALE_FACTOR vaut " +
-                                     quoted(environment.scaleFactor) +
-                                     ", où Qt attend un facteur d'échelle " + range +
-                                     ", écrit avec un point, comme 1.5.\n"};
+        return refusalOfAVariable("QT_SCALE_FACTOR vaut " + quoted(environment.scaleFactor) +
+                                  ", où Qt attend un facteur d'échelle " + range +
+                                  ", écrit avec un point, comme 1.5.");
     if (!eachItem(environment.screenScaleFactors, ';', usableScreenScaleFactor))
-        return CommandLineAnswer{2, "",
-                                 "facteurs : QT_SCREEN_SCALE_FACTORS vaut " +
-                                     quoted(environment.screenScaleFactors) +
-                                     ", où Qt attend des facteurs d'échelle " + range +
-                                     ", écrits avec un point, séparés par « ; », chacun seul ou "
-                                     "après le nom de son écran et « = », comme 1.5;2.\n"};
+        return refusalOfAVariable("QT_SCREEN_SCALE_FACTORS vaut " +
+                                  quoted(environment.screenScaleFactors) +
+                                  ", où Qt attend des facteurs d'échelle " + range +
+                                  ", écrits avec un point, séparés par « ; », chacun seul ou "
+                                  "après le nom de son écran et « = », comme 1.5;2.");
     return std::nullopt;
 }
 
 // Whether each platform asked for, or Qt's own choice, opens a window on a display.
 bool needsADesktop(std::string_view asked) {
-    return eachItem(asked, ';', [](std::string_view platform) {
-        const std::string_view name = platform.substr(0, platform.find(':'));
-        return name != "offscreen" && name != "minimal";
-    });
+    return eachPlatformName(
+        asked, [](std::string_view name) { return name != "offscreen" && name != "minimal"; });
 }
 
 } // namespace
