@@ -38,14 +38,16 @@ make_scratch
 # What runs in the system once mmdebstrap has made it: the clone, the shared folders mounted,
 # the command, then what it brings back, whatever the command's status, which it writes down.
 # The shared folders are unmounted before mmdebstrap removes the system, even when the command
-# fails: it must not remove what they hold.
+# fails: it must not remove what they hold. They are detached at once (--lazy), even while a
+# process the command left still holds a file there, which would make a plain unmount fail and
+# the removal go on into the folder.
 quoted() { (($# == 0)) || printf '%q ' "$@"; }
 hook=$scratch/in-pristine.sh
 cat >"$hook" <<EOF
 set -u
 root=\$1
 shares=($(quoted "${shares[@]}"))
-leave() { for share in "\${shares[@]}"; do umount "\$root\$share"; done; }
+leave() { for share in "\${shares[@]}"; do umount --lazy "\$root\$share"; done; }
 trap leave EXIT
 git clone --quiet $(quoted "$checkout") "\$root/root/facteurs" &&
     git -C "\$root/root/facteurs" checkout --quiet --detach $(git rev-parse HEAD) || exit 1

@@ -148,7 +148,7 @@ mkdir -p "$(dirname "$qt")"
 exec 9>"$qt.lock"
 flock 9
 [[ -e $qt/.complete ]] || build_qt
-flock -u 9
+exec 9>&- # closed, not only unlocked: what starts from here on must not hold the cache open
 
 # The program and its tests, for Windows, and the download. A build folder made with another Qt
 # is made anew: CMake reads a toolchain file only when it first configures a folder. Debian's Qt
